@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+namespace velmora {
+
+/// Stands for one request or worker task for as long as it lives, so that whoever runs a virtual clock can let real
+/// work keep up. Any thread may make one.
+class BackgroundWork {
+public:
+    BackgroundWork();
+    BackgroundWork(BackgroundWork&& other) noexcept : id(std::exchange(other.id, 0)) {}
+    BackgroundWork& operator=(BackgroundWork&&) = delete;
+    ~BackgroundWork();
+
+    static int Outstanding();
+    /// Waits until each piece of work has ended or has had `patience` real seconds since it began, so a stalled one
+    /// costs that time once only. True when nothing is outstanding.
+    static bool Settle(double patience = 1.0);
+
+private:
+    std::uint64_t id;
+};
+
+} // namespace velmora
