@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/events/Event.h"
+
+namespace velmora {
+
+struct InputEvent;
+
+/// The frame loop's body, on the current device. There is one at a time.
+///
+/// A frame runs in one order: a scene change, input, arrivals from other threads, fixed steps, update, routines,
+/// tweens, late update, layout, destruction, draw, commit.
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    /// Destroys every object, and commits what that stores.
+    ~Engine();
+
+    enum class Drawing { Never, WhenChanged, Always };
+
+    /// Returns whether it drew. Presenting the picture is left to the caller.
+    bool RunFrame(Drawing drawing = Drawing::WhenChanged);
+    /// Whether anything has happened lately. While nothing does, the caller may run frames less often.
+    bool IsBusy() const;
+    /// Runs the quit hooks, once.
+    void Quit();
+
+    static void RequestQuit();
+    static bool IsQuitRequested();
+    static bool HasFocus();
+    static bool IsInBackground();
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    /// For what is not a component. Each is raised after the components' hooks of the same kind.
+    struct Events {
+        /// Early in each frame: the time to hand over what other threads have finished.
+        Event<> arrivals;
+        Event<> update;
+        Event<bool> focusChanged;
+        Event<bool> backgroundChanged;
+        Event<> quitting;
+        /// After the last object is destroyed, while the device is still there.
+        Event<> shutDown;
+    };
+    static Events& On();
+
+private:
+    void ReadInput();
+    void Handle(const InputEvent& event);
+
+    double lastActivity = 0;
+    bool hasQuit = false;
+};
+
+} // namespace velmora
