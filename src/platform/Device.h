@@ -85,6 +85,8 @@ public:
     static bool Exists();
     /// Logs why the game cannot go on, and shows it in a message box where there is a display. Needs no device.
     static void ShowFatalError(std::string_view message);
+    /// Where the settings are looked for when no file is named. Needs no device.
+    static std::filesystem::path DefaultSettingsFile();
 
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;

@@ -1,0 +1,32 @@
+#include "services/Settings.h"
+
+namespace velmora {
+namespace {
+
+Settings& TheSettings()
+{
+    static Settings settings;
+    return settings;
+}
+
+} // namespace
+
+std::vector<Settings::Field> Settings::Fields()
+{
+    return {
+        {.key = "server", .value = &server, .isAddress = true},
+        {.key = "developer", .value = &developer},
+    };
+}
+
+const Settings& Settings::Current()
+{
+    return TheSettings();
+}
+
+void Settings::SetCurrent(Settings settings)
+{
+    TheSettings() = std::move(settings);
+}
+
+} // namespace velmora

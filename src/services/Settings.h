@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace velmora {
+
+/// The addresses, keys and unit ids of one deployment, read from the settings file before anything starts. A new
+/// field needs a default here and a line in `Fields`.
+struct Settings {
+    /// The service host's address, without a slash at its end. Empty runs the host inside the game.
+    std::string server;
+    /// Makes the developer panel reachable.
+    bool developer = false;
+    /// A test scene to open once start-up is over.
+    std::string scene;
+
+    struct Field {
+        /// As the file has it: `name`, or `section.name`.
+        std::string_view key;
+        std::variant<std::string*, bool*, int*, double*, std::vector<std::string>*> value;
+        /// Whether a text must be empty or an http or https address.
+        bool isAddress = false;
+    };
+
+    /// The fields that the settings file may set.
+    std::vector<Field> Fields();
+
+    /// Those of the running game. They change only at start-up, so any thread may read them.
+    static const Settings& Current();
+    static void SetCurrent(Settings settings);
+};
+
+} // namespace velmora
