@@ -36,8 +36,8 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     void DeleteAll();
 
-    /// Every frame is stored whether or not this is called. It asks that this one also survive a power cut.
-    virtual void Save() = 0;
+    /// Has nothing to add: every frame is stored and synced, and storing sooner would split one.
+    void Save() {}
     /// Closes the frame's transaction and hands it to the writer. The frame loop calls it.
     virtual void CommitFrame() = 0;
     /// Commits, and waits for the disk. False when the writing failed.

@@ -1,0 +1,156 @@
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/linux/CurlWeb.h"
+#include "platform/linux/Desktop.h"
+#include "platform/linux/LinuxClock.h"
+#include "platform/linux/LockedDataFolder.h"
+#include "platform/linux/QuitSignals.h"
+#include "platform/linux/SdlAudio.h"
+#include "platform/linux/SdlWindow.h"
+#include "platform/linux/SqlitePreferences.h"
+
+#include <SDL.h>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double InterfaceCheckInterval = 1;
+
+class LinuxDevice final : public Device, private DeviceControls {
+public:
+    explicit LinuxDevice(const DeviceOptions& options);
+
+    Clock& GetClock() override { return clock; }
+    Window& GetWindow() override { return window; }
+    Preferences& GetPreferences() override { return preferences; }
+    Web& GetWeb() override { return web; }
+    AudioOutput& GetAudio() override { return audio; }
+    DeviceControls& Controls() override { return *this; }
+    const DeviceOptions& Options() const override { return options; }
+    const fs::path& DataFolder() const override { return dataFolder.Path(); }
+    const fs::path& PicturesFolder() const override { return picturesFolder; }
+    const fs::path& AssetsFolder() const override { return assetsFolder; }
+    bool IsNetworkReachable() const override;
+    void SetHostOnLoopback(bool onLoopback) override { hostOnLoopback = onLoopback; }
+    void SetHapticsEnabled(bool enabled) override { hapticsEnabled = enabled; }
+    void PlayHaptic(Haptic haptic) override;
+    bool OpenLink(std::string_view url) override;
+    bool OpenNetworkSettings() override;
+    const std::string& DeviceId() const override { return deviceId; }
+    int ApiLevel() const override { return 0; }
+
+private:
+    void PushEvent(InputEvent event) override { window.Push(std::move(event)); }
+    void Resize(PixelSize size) override { window.Resize(size); }
+    void SetNetwork(bool on) override { web.SetOnline(on); }
+    void AdvanceClock(double seconds) override { clock.Advance(seconds); }
+    void SetClockBack(double seconds) override { clock.SetBack(seconds); }
+    std::vector<std::string> OpenedLinks() const override { return openedLinks; }
+    std::vector<Haptic> PlayedHaptics() const override { return playedHaptics; }
+    int NetworkSettingsOpenings() const override { return networkSettingsOpenings; }
+
+    const DeviceOptions options;
+    LockedDataFolder dataFolder;
+    const fs::path picturesFolder;
+    const fs::path assetsFolder;
+    const std::string deviceId;
+    SqlitePreferences preferences;
+    LinuxClock clock;
+    SdlWindow window;
+    SdlAudio audio;
+    CurlWeb web;
+    std::optional<QuitSignals> quitSignals;
+
+    std::atomic<bool> hostOnLoopback = true;
+    mutable std::atomic<bool> hasInterface = true;
+    mutable std::atomic<double> nextInterfaceCheck = 0;
+    bool hapticsEnabled = true;
+    std::vector<std::string> openedLinks;
+    std::vector<Haptic> playedHaptics;
+    int networkSettingsOpenings = 0;
+};
+
+LinuxDevice::LinuxDevice(const DeviceOptions& options)
+    : options(options), dataFolder(options),
+      picturesFolder(options.dataDir.empty() && !options.temporaryData ? Desktop::PicturesFolder()
+                                                                       : dataFolder.Path() / "Pictures"),
+      assetsFolder(options.assetsDir.empty() ? Desktop::AssetsFolder() : options.assetsDir),
+      deviceId(options.deviceId.empty() ? Desktop::DeviceId() : options.deviceId),
+      preferences(dataFolder.Path() / "preferences.db"), clock(options.virtualClock, preferences),
+      window(options, assetsFolder / "icon.png"), audio(options.audio)
+{
+    web.SetOnline(!options.offline);
+    // With nothing to keep, a signal may as well end the process at once.
+    if (!options.temporaryData) {
+        quitSignals.emplace([this] { window.Push({.type = InputEvent::Type::Quit}); });
+    }
+}
+
+bool LinuxDevice::IsNetworkReachable() const
+{
+    if (!hostOnLoopback && clock.Seconds() >= nextInterfaceCheck) {
+        nextInterfaceCheck = clock.Seconds() + InterfaceCheckInterval;
+        hasInterface = Desktop::HasNetworkInterface();
+    }
+    return web.IsOnline() && (hostOnLoopback || hasInterface);
+}
+
+void LinuxDevice::PlayHaptic(Haptic haptic)
+{
+    // A desktop has nothing to shake.
+    if (hapticsEnabled && options.headless) {
+        playedHaptics.push_back(haptic);
+    }
+}
+
+bool LinuxDevice::OpenLink(std::string_view url)
+{
+    if (!IsWebAddress(url)) {
+        Log::Warning("A link was not opened, as it is not a web address");
+        return false;
+    }
+    if (options.headless) {
+        openedLinks.emplace_back(url);
+        return true;
+    }
+    return Desktop::Launch({"xdg-open", std::string(url)});
+}
+
+bool LinuxDevice::OpenNetworkSettings()
+{
+    if (options.headless) {
+        ++networkSettingsOpenings;
+        return true;
+    }
+    return Desktop::OpenNetworkSettings();
+}
+
+} // namespace
+
+std::unique_ptr<Device> Device::Create(const DeviceOptions& options)
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A peer that hangs up, or a file that grows past its limit, is a failed write and not the end of the game.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    return std::make_unique<LinuxDevice>(options);
+}
+
+void Device::ShowFatalError(std::string_view message)
+{
+    Log::SetEnabled(true);
+    Log::Error("{}", message);
+    // Whoever reads standard error, in a terminal or a script, has been told, and a box would only keep them waiting.
+    if (!Desktop::IsErrorOutputRead()) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", std::string(message).c_str(), nullptr);
+    }
+}
+
+fs::path Device::DefaultSettingsFile()
+{
+    return Desktop::ConfigFolder() / "settings.toml";
+}
+
+} // namespace velmora

@@ -1,0 +1,129 @@
+#include "platform/linux/SdlScreen.h"
+
+#include "platform/Device.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+constexpr char Title[] = "Velmora: Jigsaw Story";
+constexpr PixelSize SmallestWindow{270, 480};
+constexpr int TallestWindow = 1920;
+
+PixelSize FitDesktop()
+{
+    SDL_Rect desktop{.h = 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int height = std::clamp(desktop.h * 9 / 10, SmallestWindow.height, TallestWindow) / 16 * 16;
+    return {height * 9 / 16, height};
+}
+
+bool HasDisplay()
+{
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = current ? current : "dummy";
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+DeviceError NoGraphics()
+{
+    return DeviceError(fmt::format("Velmora needs OpenGL ES 3, which this machine does not offer: {}", SDL_GetError()));
+}
+
+} // namespace
+
+SdlScreen::Video::Video(bool offscreen)
+{
+    SDL_SetHint(SDL_HINT_APP_NAME, "Velmora");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw DeviceError(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
+    }
+    // SDL falls back to drawing off screen, where the game would run unseen.
+    if (!HasDisplay() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DeviceError("There is no display to open a window on.");
+    }
+    SDL_StopTextInput();
+}
+
+SdlScreen::Video::~Video()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlScreen::WindowHandle SdlScreen::OpenWindow(PixelSize size)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    WindowHandle opened(SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                        SDL_DestroyWindow);
+    if (!opened) {
+        throw NoGraphics();
+    }
+    SDL_SetWindowMinimumSize(opened.get(), std::min(size.width, SmallestWindow.width),
+                             std::min(size.height, SmallestWindow.height));
+    return opened;
+}
+
+SdlScreen::SdlScreen(bool offscreen, std::optional<PixelSize> size)
+    : offscreen(offscreen), video(offscreen), window(OpenWindow(size ? *size : FitDesktop())),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext)
+{
+    if (!context) {
+        throw NoGraphics();
+    }
+    SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
+}
+
+PixelSize SdlScreen::Size() const
+{
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window.get(), &size.width, &size.height);
+    return size;
+}
+
+void SdlScreen::Resize(PixelSize size)
+{
+    if (!offscreen) {
+        SDL_SetWindowSize(window.get(), size.width, size.height);
+        return;
+    }
+    // An offscreen window's pixels keep the size they were made with.
+    auto resized = OpenWindow(size);
+    SDL_GL_MakeCurrent(resized.get(), context.get());
+    window = std::move(resized);
+}
+
+void SdlScreen::SetIcon(const std::filesystem::path& file)
+{
+    if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+        SDL_SetWindowIcon(window.get(), icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+void SdlScreen::Present()
+{
+    SDL_GL_SwapWindow(window.get());
+}
+
+} // namespace velmora

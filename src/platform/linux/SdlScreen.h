@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Window.h"
+
+#include <SDL_video.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace velmora {
+
+/// An SDL window with its OpenGL ES 3 context, on the desktop or off screen.
+class SdlScreen {
+public:
+    /// Without a size it fits the desktop. Throws `DeviceError`.
+    SdlScreen(bool offscreen, std::optional<PixelSize> size);
+
+    SDL_Window& Handle() const { return *window; }
+    PixelSize Size() const;
+    void Resize(PixelSize size);
+    void SetIcon(const std::filesystem::path& file);
+    void Present();
+
+private:
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+    using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+
+    static WindowHandle OpenWindow(PixelSize size);
+
+    bool offscreen;
+    Video video;
+    WindowHandle window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+};
+
+} // namespace velmora

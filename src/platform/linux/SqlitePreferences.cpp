@@ -1,0 +1,162 @@
+#include "platform/linux/SqlitePreferences.h"
+
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+#include <utility>
+
+namespace velmora {
+namespace {
+
+constexpr std::chrono::seconds RetryInterval{1};
+
+} // namespace
+
+SqlitePreferences::SqlitePreferences(const std::filesystem::path& file)
+{
+    try {
+        LoadOrStartAfresh(file);
+    } catch (const PreferenceDatabase::Error& error) {
+        throw DeviceError(fmt::format("The saved progress in {} cannot be opened: {}", file.string(), error.what()));
+    }
+    writer = std::jthread([this](const std::stop_token& stop) { RunWriter(stop); });
+}
+
+SqlitePreferences::~SqlitePreferences()
+{
+    Flush();
+}
+
+void SqlitePreferences::Load(const std::filesystem::path& file)
+{
+    values = database.emplace(file).ReadAll();
+}
+
+void SqlitePreferences::LoadOrStartAfresh(const std::filesystem::path& file)
+{
+    try {
+        Load(file);
+    } catch (const PreferenceDatabase::Error& error) {
+        database.reset();
+        damagedDatabase = error.damaged ? Files::SetAside(file) : std::nullopt;
+        if (!damagedDatabase) {
+            throw;
+        }
+        Log::Error("The saved progress is damaged ({}), and was set aside as {}", error.what(),
+                   damagedDatabase->string());
+        // The log holds the newest frames, and is found by the database's name.
+        std::error_code noLog;
+        std::filesystem::rename(file.native() + "-wal", damagedDatabase->native() + "-wal", noLog);
+        Load(file);
+    }
+}
+
+std::optional<PreferenceValue> SqlitePreferences::Get(std::string_view key) const
+{
+    std::scoped_lock lock(mutex);
+    const auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
+void SqlitePreferences::Set(std::string_view key, PreferenceValue value)
+{
+    std::scoped_lock lock(mutex);
+    if (const auto found = values.find(key); found == values.end() || found->second != value) {
+        values.insert_or_assign(std::string(key), value);
+        openFrame.insert_or_assign(std::string(key), std::move(value));
+    }
+}
+
+bool SqlitePreferences::HasKey(std::string_view key) const
+{
+    std::scoped_lock lock(mutex);
+    return values.contains(key);
+}
+
+std::vector<std::string> SqlitePreferences::Keys() const
+{
+    std::scoped_lock lock(mutex);
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& entry : values) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
+void SqlitePreferences::DeleteKey(std::string_view key)
+{
+    std::scoped_lock lock(mutex);
+    if (const auto found = values.find(key); found != values.end()) {
+        openFrame.insert_or_assign(found->first, std::nullopt);
+        values.erase(found);
+    }
+}
+
+void SqlitePreferences::CommitFrame()
+{
+    {
+        std::scoped_lock lock(mutex);
+        if (openFrame.empty()) {
+            return;
+        }
+        // Merging keeps what is there already, so the older changes are merged into the newer.
+        openFrame.merge(closedFrames);
+        closedFrames = std::exchange(openFrame, {});
+    }
+    frameClosed.notify_one();
+}
+
+bool SqlitePreferences::Flush()
+{
+    CommitFrame();
+    WriteClosedFrames();
+    return WriteTrouble().empty();
+}
+
+std::string SqlitePreferences::WriteTrouble() const
+{
+    std::scoped_lock lock(mutex);
+    return trouble;
+}
+
+void SqlitePreferences::WriteClosedFrames()
+{
+    std::scoped_lock writing(databaseMutex);
+    std::unique_lock lock(mutex);
+    auto changes = std::exchange(closedFrames, {});
+    lock.unlock();
+    if (changes.empty()) {
+        return;
+    }
+    std::string failure;
+    try {
+        database->Write(changes);
+        changes.clear();
+    } catch (const PreferenceDatabase::Error& error) {
+        failure = error.what();
+    }
+    lock.lock();
+    closedFrames.merge(changes);
+    const bool isNews = std::exchange(trouble, failure) != failure;
+    lock.unlock();
+    if (isNews && !failure.empty()) {
+        Log::Error("The progress cannot be saved: {}", failure);
+    }
+}
+
+void SqlitePreferences::RunWriter(const std::stop_token& stop)
+{
+    std::unique_lock lock(mutex);
+    while (frameClosed.wait(lock, stop, [this] { return !closedFrames.empty(); }) && !stop.stop_requested()) {
+        lock.unlock();
+        WriteClosedFrames();
+        lock.lock();
+        if (!trouble.empty()) {
+            frameClosed.wait_for(lock, stop, RetryInterval, [] { return false; });
+        }
+    }
+}
+
+} // namespace velmora
