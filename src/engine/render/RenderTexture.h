@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace velmora {
+
+class Material;
+struct Mesh;
+class RenderTexture;
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+/// A texture to draw into; it starts clear. Drawing happens at once, on the main thread. A one-channel texture keeps
+/// the red of what is drawn.
+class RenderTexture final : public Texture {
+public:
+    static RenderTexturePtr Create(Vec2i size, Format format = Format::Rgba);
+    /// One of the same size and format, to copy through. Dropping it releases it.
+    static RenderTexturePtr TemporaryLike(const Texture& other);
+
+    RenderTexture(Vec2i size, Format format);
+
+    void Clear(Color color = Color::Clear());
+    /// Draws over what is there, so that `window`, in the mesh's own units, fills the texture. Without a material the
+    /// mesh has its vertices' colours, times `texture` if there is one.
+    void Draw(const Mesh& mesh, const Rect& window, const Material* material = nullptr, Texture* texture = nullptr);
+    /// Replaces the whole picture with another texture's, through the material if there is one.
+    void Blit(Texture& source, const Material* material = nullptr);
+    /// One channel comes back in all four.
+    Bitmap Read();
+
+private:
+    void Target();
+
+    bool used = false;
+};
+
+} // namespace velmora
