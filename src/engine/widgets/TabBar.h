@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/widgets/Basics.h"
+
+namespace velmora::ui {
+
+/// The teal bar across the bottom of its parent. Its tabs share its width.
+SceneObject& TabBar(SceneObject& parent, std::string name);
+
+struct TabParts {
+    Ref<Button> button;
+    /// The tab's two looks, of which one is active. At first that is `idle`.
+    Ref<SceneObject> idle;
+    Ref<SceneObject> selected;
+
+    void Select(bool on) const;
+};
+TabParts Tab(SceneObject& bar, std::string name, std::string_view icon, const std::string& text);
+/// A capsule that chooses between the lists of one page.
+TabParts TextTab(SceneObject& parent, std::string name, const std::string& text, Vec2 size = {400, 96});
+
+} // namespace velmora::ui
