@@ -48,10 +48,12 @@ public:
     static Events& On();
 
 private:
+    bool Draw(Drawing drawing);
     void ReadInput();
     void Handle(const InputEvent& event);
 
     double lastActivity = 0;
+    bool pictureIsStale = true;
     bool hasQuit = false;
 };
 

@@ -34,7 +34,11 @@ bool TakeInvalidated();
 /// The one camera. It looks at the world's origin, and every scene lies in its space.
 namespace velmora::Camera {
 
-inline constexpr float HalfHeight = 5;
+inline constexpr float DefaultHalfHeight = 5;
+
+/// Half of the height that it sees, in world units. Each scene starts with the default.
+float HalfHeight();
+void SetHalfHeight(float worldUnits);
 
 float WorldUnitsPerPixel();
 Vec2 ScreenToWorld(Vec2 screenPosition);

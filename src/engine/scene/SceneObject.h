@@ -205,9 +205,10 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> Detach();
-    void RefreshActive();
+    /// Whether that changed anything.
+    bool RefreshActive();
     void NotifyChildrenChanged();
-    void NotifyRectChanged();
+    void AdoptPlace(const Affine& world, Vec2 oldSize);
     Vec2 ParentSize() const;
     Vec2 AnchorPoint() const;
     void Reshape(bool pivotMoved = false);

@@ -1,0 +1,186 @@
+#include "engine/Engine.h"
+
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/animation/Tween.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Layout.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Preferences.h"
+
+namespace velmora {
+namespace {
+
+constexpr double BusySeconds = 0.5;
+
+bool quitRequested = false;
+bool hasFocus = true;
+bool inBackground = false;
+int targetFrameRate = 60;
+
+void FitScreenToWindow()
+{
+    const PixelSize size = Device::Current().GetWindow().Size();
+    Screen::Resize({size.width, size.height});
+}
+
+void LayOut()
+{
+    Lifecycle::Settle();
+    Faults::Guard("layout", Layout::Flush);
+}
+
+} // namespace
+
+Engine::Engine()
+{
+    FitScreenToWindow();
+}
+
+Engine::~Engine()
+{
+    Lifecycle::DestroyRoots(true);
+    Routines::StopAll();
+    Tweens::KillAll();
+    Lifecycle::EndFrame();
+    On().shutDown();
+    Renderer::Release();
+    Prefs().CommitFrame();
+}
+
+bool Engine::RunFrame(Drawing drawing)
+{
+    Time::BeginFrame(Device::Current().GetClock().Seconds());
+    Scenes::ApplyPendingLoad();
+    Lifecycle::Settle();
+    ReadInput();
+    On().arrivals();
+
+    while (Time::TakeFixedStep()) {
+        Lifecycle::FixedStep();
+        Routines::Resume(Routines::Phase::FixedStep);
+    }
+    Lifecycle::Update();
+    On().update();
+    Routines::Resume(Routines::Phase::Update);
+    Tweens::Advance();
+    Lifecycle::LateUpdate();
+
+    LayOut();
+    Routines::Resume(Routines::Phase::EndOfFrame);
+    Lifecycle::EndFrame();
+    // What those two changed would otherwise show out of place for a frame.
+    LayOut();
+
+    const bool drew = Draw(drawing);
+    Prefs().CommitFrame();
+    return drew;
+}
+
+bool Engine::Draw(Drawing drawing)
+{
+    if (Screen::TakeInvalidated() && !inBackground) {
+        lastActivity = Time::RealNow();
+        pictureIsStale = true;
+    }
+    if (drawing == Drawing::Never || (drawing == Drawing::WhenChanged && (inBackground || !pictureIsStale))) {
+        return false;
+    }
+    pictureIsStale = false;
+    Renderer::DrawScene();
+    return true;
+}
+
+void Engine::ReadInput()
+{
+    Input::BeginFrame();
+    while (const auto event = Device::Current().GetWindow().PollEvent()) {
+        lastActivity = Time::RealNow();
+        Faults::Guard("input", [&] { Handle(*event); });
+    }
+}
+
+void Engine::Handle(const InputEvent& event)
+{
+    switch (event.type) {
+    case InputEvent::Type::Focus:
+        if (std::exchange(hasFocus, event.on) != event.on) {
+            Lifecycle::FocusChanged(event.on);
+            On().focusChanged(event.on);
+        }
+        break;
+    case InputEvent::Type::Minimised:
+        if (std::exchange(inBackground, event.on) != event.on) {
+            Screen::Invalidate();
+            Lifecycle::BackgroundChanged(event.on);
+            On().backgroundChanged(event.on);
+        }
+        break;
+    case InputEvent::Type::Resized:
+    case InputEvent::Type::Exposed:
+        FitScreenToWindow();
+        break;
+    case InputEvent::Type::Quit:
+        RequestQuit();
+        break;
+    default:
+        break;
+    }
+    Input::Handle(event);
+}
+
+bool Engine::IsBusy() const
+{
+    return !inBackground && Time::RealNow() - lastActivity < BusySeconds;
+}
+
+void Engine::Quit()
+{
+    if (!std::exchange(hasQuit, true)) {
+        Lifecycle::Quit();
+        On().quitting();
+        Prefs().CommitFrame();
+    }
+}
+
+void Engine::RequestQuit()
+{
+    quitRequested = true;
+}
+
+bool Engine::IsQuitRequested()
+{
+    return quitRequested;
+}
+
+bool Engine::HasFocus()
+{
+    return hasFocus;
+}
+
+bool Engine::IsInBackground()
+{
+    return inBackground;
+}
+
+int Engine::TargetFrameRate()
+{
+    return targetFrameRate;
+}
+
+void Engine::SetTargetFrameRate(int framesPerSecond)
+{
+    targetFrameRate = framesPerSecond;
+}
+
+Engine::Events& Engine::On()
+{
+    static Events events;
+    return events;
+}
+
+} // namespace velmora
