@@ -87,13 +87,14 @@ std::vector<std::shared_ptr<RoutineRun>> runs;
 
 void Sweep()
 {
-    if (std::ranges::none_of(runs, &RoutineRun::IsOver)) {
-        return;
-    }
     // Freeing runs the destructors of the routines' locals, which may start others, so the list is settled first.
-    const auto over = std::ranges::stable_partition(runs, [](const auto& run) { return !run->IsOver(); });
-    const std::vector ended(over.begin(), over.end());
-    runs.erase(over.begin(), over.end());
+    std::vector<std::shared_ptr<RoutineRun>> ended;
+    for (auto& run : runs) {
+        if (run->IsOver()) {
+            ended.push_back(std::move(run));
+        }
+    }
+    std::erase(runs, nullptr);
 }
 
 template <class Work>
