@@ -19,6 +19,12 @@ struct Vertex {
 /// The texture coordinates of a whole texture.
 inline constexpr Rect WholeTexture{0, 0, 1, 1};
 
+/// The part of `whole` that `fraction` marks out, from 0,0 at its lower left corner to 1,1.
+constexpr Rect PartOf(const Rect& whole, const Rect& fraction)
+{
+    return Rect::Between(whole.Min() + whole.Size() * fraction.Min(), whole.Min() + whole.Size() * fraction.Max());
+}
+
 /// Triangles, of either winding.
 struct Mesh {
     std::vector<Vertex> vertices;

@@ -29,9 +29,8 @@ public:
     Bitmap Read();
 
 private:
+    void OnAllocated(unsigned deviceName) override;
     void Target();
-
-    bool used = false;
 };
 
 } // namespace velmora

@@ -20,6 +20,12 @@ public:
     /// compile logs why, and draws nothing.
     static const Shader& Find(std::string_view name);
 
+    /// What is drawn without a material: plain colour, one texture, or a batch in which `uv1` picks between the main
+    /// texture, the glyphs and plain colour.
+    static const Shader Plain;
+    static const Shader Textured;
+    static const Shader Mixed;
+
     std::string name;
     std::string source;
 };

@@ -43,7 +43,8 @@ public:
     int Height() const { return size.y; }
     Format GetFormat() const { return format; }
     bool IsOpaque() const { return opaque; }
-    bool IsUrgent() const { return options.urgent; }
+    /// One that has been shown is urgent too, so that new pixels never make it blink.
+    bool IsUrgent() const { return options.urgent || name != 0; }
 
     /// Replaces the whole picture with one of the same size.
     void SetPixels(Bitmap bitmap);
@@ -56,6 +57,7 @@ public:
     unsigned Bind(int unit);
 
 protected:
+    virtual void OnAllocated(unsigned /*deviceName*/) {}
     void ForgetOpacity() { opaque = false; }
 
 private:

@@ -1,0 +1,144 @@
+#include "engine/render/Batcher.h"
+
+#include "engine/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/ui/Graphic.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float LargeShareOfScreen = 1.0f / 16;
+
+bool CanShareSlot(const Texture* a, const Texture* b)
+{
+    return a == b || !a || !b;
+}
+
+Rect ToPixels(const Rect& screenRect)
+{
+    const Rect viewport = Screen::Viewport();
+    const Vec2 scale = viewport.Size() / Screen::Size();
+    return Rect::Between(viewport.Min() + screenRect.Min() * scale, viewport.Min() + screenRect.Max() * scale);
+}
+
+} // namespace
+
+/// What lies wholly inside two different clips looks the same under either.
+bool Batcher::Batch::ClipsAlike(const Batch& next, const Rect& bounds) const
+{
+    const bool sameCorners = clip.radius == next.clip.radius && (clip.radius == 0 || clip.rounded == next.clip.rounded);
+    const bool missesCorners = next.clip.radius == 0 && !next.hasLarge && !clip.RoundsOff(bounds);
+    return (sameCorners || missesCorners) &&
+           (clip.rect == next.clip.rect || bounds.Intersection(clip.rect) == bounds.Intersection(next.clip.rect));
+}
+
+bool Batcher::Batch::TryJoin(const Batch& next, const Rect& bounds)
+{
+    if (material != next.material || blend != next.blend || !CanShareSlot(texture, next.texture) ||
+        !CanShareSlot(glyphs, next.glyphs) || !ClipsAlike(next, bounds)) {
+        return false;
+    }
+    Batch joined = *this;
+    joined.texture = texture ? texture : next.texture;
+    joined.glyphs = glyphs ? glyphs : next.glyphs;
+    joined.hasPlain |= next.hasPlain;
+    joined.hasLarge |= next.hasLarge;
+    joined.indexCount += next.indexCount;
+    if (joined.IsMixed() && (material || joined.hasLarge)) {
+        return false;
+    }
+    *this = joined;
+    return true;
+}
+
+const Shader& Batcher::Batch::GetShader() const
+{
+    if (material) {
+        return material->GetShader();
+    }
+    if (IsMixed()) {
+        return Shader::Mixed;
+    }
+    return hasPlain ? Shader::Plain : Shader::Textured;
+}
+
+void Batcher::Begin()
+{
+    mesh.vertices.clear();
+    mesh.indices.clear();
+    batches.clear();
+    largeArea = Screen::Size().x * Screen::Size().y * LargeShareOfScreen;
+}
+
+void Batcher::Add(const Drawable& drawable)
+{
+    const GraphicMesh& source = *drawable.mesh;
+    const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (Vertex vertex : source.vertices) {
+        vertex.position = drawable.toScreen * vertex.position;
+        vertex.color = Premultiplied(vertex.color * drawable.tint);
+        mesh.vertices.push_back(vertex);
+    }
+    Texture* texture = nullptr;
+    std::size_t begin = 0;
+    for (const auto& stretch : source.stretches) {
+        AddStretch(drawable, texture, begin, stretch.firstIndex, base);
+        texture = stretch.texture.get();
+        begin = stretch.firstIndex;
+    }
+    AddStretch(drawable, texture, begin, source.indices.size(), base);
+}
+
+void Batcher::AddStretch(const Drawable& drawable, Texture* texture, std::size_t begin, std::size_t end,
+                         std::uint32_t base)
+{
+    if (begin >= end) {
+        return;
+    }
+    Batch next{.material = drawable.material,
+               .hasPlain = !texture,
+               .clip = *drawable.clip,
+               .firstIndex = mesh.indices.size(),
+               .indexCount = end - begin};
+    const bool isGlyphs = texture && texture->GetFormat() == Texture::Format::OneChannel;
+    (isGlyphs ? next.glyphs : next.texture) = texture;
+    const Rect seen = drawable.bounds.Intersection(next.clip.rect);
+    if (!next.clip.RoundsOff(seen)) {
+        next.clip.radius = 0;
+    }
+    next.hasLarge = seen.width * seen.height > largeArea;
+    next.blend = !(next.hasLarge && drawable.isSolid);
+
+    const Vec4 choice(next.texture != nullptr, isGlyphs, next.hasPlain, 0);
+    for (std::size_t i = begin; i < end; ++i) {
+        const std::uint32_t index = base + drawable.mesh->indices[i];
+        mesh.indices.push_back(index);
+        if (!drawable.material) {
+            mesh.vertices[index].uv1 = choice;
+        }
+    }
+    if (batches.empty() || !batches.back().TryJoin(next, drawable.bounds)) {
+        batches.push_back(next);
+    }
+}
+
+int Batcher::Submit() const
+{
+    Gpu::Load(mesh);
+    for (const auto& batch : batches) {
+        Gpu::Scissor(ToPixels(batch.clip.rect));
+        Gpu::Draw({.shader = &batch.GetShader(),
+                   .material = batch.material,
+                   .texture = batch.texture ? batch.texture : batch.glyphs,
+                   .glyphs = batch.glyphs,
+                   .window = Rect::Between({0, 0}, Screen::Size()),
+                   .blend = batch.blend,
+                   .rounded = ToPixels(batch.clip.rounded),
+                   .radius = batch.clip.radius * Screen::PixelScale()},
+                  batch.firstIndex, batch.indexCount);
+    }
+    return static_cast<int>(batches.size());
+}
+
+} // namespace velmora

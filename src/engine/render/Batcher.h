@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/Clip.h"
+#include "engine/render/Gpu.h"
+
+namespace velmora {
+
+struct GraphicMesh;
+
+/// A graphic as it is to be drawn in this frame.
+struct Drawable {
+    const GraphicMesh* mesh;
+    const Material* material;
+    const Clip* clip;
+    Affine toScreen;
+    /// On the screen, before clipping.
+    Rect bounds;
+    Color tint;
+    /// It hides all that lies under its bounds.
+    bool isSolid;
+};
+
+/// Gathers a frame's triangles, back to front, into few draw calls.
+///
+/// Small sprites, text and plain colour share a call through a shader that reads two textures. Without a GPU that
+/// shader costs too much for a large area, so a large graphic shares a call only with its own kind.
+class Batcher {
+public:
+    void Begin();
+    void Add(const Drawable& drawable);
+    /// Draws on the present target, and tells how many calls that took.
+    int Submit() const;
+
+private:
+    struct Batch {
+        const Material* material = nullptr;
+        Texture* texture = nullptr;
+        Texture* glyphs = nullptr;
+        bool hasPlain = false;
+        bool hasLarge = false;
+        bool blend = true;
+        Clip clip;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+
+        bool IsMixed() const { return int{texture != nullptr} + int{glyphs != nullptr} + int{hasPlain} > 1; }
+        bool ClipsAlike(const Batch& next, const Rect& bounds) const;
+        bool TryJoin(const Batch& next, const Rect& bounds);
+        const Shader& GetShader() const;
+    };
+
+    void AddStretch(const Drawable& drawable, Texture* texture, std::size_t begin, std::size_t end, std::uint32_t base);
+
+    Mesh mesh;
+    std::vector<Batch> batches;
+    float largeArea = 0;
+};
+
+} // namespace velmora

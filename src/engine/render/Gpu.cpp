@@ -1,0 +1,270 @@
+#include "engine/render/Gpu.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Program.h"
+#include "platform/Bitmap.h"
+#include "platform/Device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+namespace velmora {
+
+namespace {
+
+constexpr int MainUnit = 0;
+constexpr int GlyphUnit = 1;
+constexpr int FirstMaterialUnit = 2;
+
+struct State {
+    GLuint framebuffer = 0;
+    GLuint vertexArray = 0;
+    GLuint buffers[2]{};
+    TexturePtr white = Texture::FromBitmap({1, 1, {255, 255, 255, 255}});
+    std::map<std::pair<const Shader*, bool>, Program> programs;
+};
+
+struct Dropped {
+    std::mutex mutex;
+    std::vector<std::pair<GLuint, int>> textures;
+};
+
+std::unique_ptr<State> state;
+int context = 1;
+
+/// Never destroyed, since a static may hold a texture until the very end.
+Dropped& DroppedTextures()
+{
+    static auto* dropped = new Dropped;
+    return *dropped;
+}
+
+void DeleteDroppedTextures()
+{
+    auto& dropped = DroppedTextures();
+    const std::scoped_lock lock(dropped.mutex);
+    for (const auto& [name, itsContext] : dropped.textures) {
+        if (itsContext == context) {
+            glDeleteTextures(1, &name);
+        }
+    }
+    dropped.textures.clear();
+}
+
+const void* BufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): OpenGL takes offsets this way.
+}
+
+void DescribeVertices()
+{
+    constexpr std::pair<int, std::size_t> attributes[] = {{2, offsetof(Vertex, position)},
+                                                          {2, offsetof(Vertex, uv)},
+                                                          {4, offsetof(Vertex, color)},
+                                                          {4, offsetof(Vertex, uv1)},
+                                                          {4, offsetof(Vertex, uv2)}};
+    GLuint location = 0;
+    for (const auto& [floats, offset] : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
+    }
+}
+
+void SetUp()
+{
+    state = std::make_unique<State>();
+    glGenFramebuffers(1, &state->framebuffer);
+    glGenVertexArrays(1, &state->vertexArray);
+    glGenBuffers(2, state->buffers);
+    glBindVertexArray(state->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, state->buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state->buffers[1]);
+    DescribeVertices();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+/// Left, bottom, width and height in whole pixels.
+glm::ivec4 Snapped(const Rect& pixels)
+{
+    const Vec2i min(std::lround(pixels.x), std::lround(pixels.y));
+    const Vec2i max(std::lround(pixels.Max().x), std::lround(pixels.Max().y));
+    return {min, max - min};
+}
+
+void BindTexture(Program& program, std::string_view uniform, Texture* texture, int unit)
+{
+    if (const int location = program.Uniform(uniform); location >= 0) {
+        (texture ? *texture : *state->white).Bind(unit);
+        glUniform1i(location, unit);
+    }
+}
+
+void SetVector(Program& program, std::string_view uniform, Vec4 value)
+{
+    glUniform4f(program.Uniform(uniform), value.x, value.y, value.z, value.w);
+}
+
+void Apply(Program& program, const Material& material)
+{
+    program.ZeroMaterialUniforms();
+    int unit = FirstMaterialUnit;
+    for (const auto& [name, value] : material.Properties()) {
+        if (const auto* number = std::get_if<float>(&value)) {
+            glUniform1f(program.Uniform(name), *number);
+        } else if (const auto* vector = std::get_if<Vec4>(&value)) {
+            SetVector(program, name, *vector);
+        } else {
+            BindTexture(program, name, std::get<TexturePtr>(value).get(), unit++);
+        }
+    }
+}
+
+} // namespace
+
+void Gpu::Use()
+{
+    Device::Current().GetWindow().UseGraphics();
+    if (!state) {
+        SetUp();
+    }
+    DeleteDroppedTextures();
+}
+
+bool Gpu::IsInUse()
+{
+    return state != nullptr;
+}
+
+int Gpu::Context()
+{
+    return context;
+}
+
+void Gpu::Release()
+{
+    if (!state) {
+        return;
+    }
+    state->white = nullptr;
+    DeleteDroppedTextures();
+    for (auto& [key, program] : state->programs) {
+        program.Delete();
+    }
+    glDeleteBuffers(2, state->buffers);
+    glDeleteVertexArrays(1, &state->vertexArray);
+    glDeleteFramebuffers(1, &state->framebuffer);
+    state = nullptr;
+    ++context;
+}
+
+void Gpu::DropTexture(unsigned name, int itsContext)
+{
+    auto& dropped = DroppedTextures();
+    const std::scoped_lock lock(dropped.mutex);
+    dropped.textures.emplace_back(name, itsContext);
+}
+
+void Gpu::TargetScreen(const Rect& viewport)
+{
+    const auto box = Snapped(viewport);
+    // An attached texture would stay in memory after its owner has dropped it.
+    TargetTexture(0, {0, 0});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(box.x, box.y, box.z, box.w);
+}
+
+void Gpu::TargetTexture(unsigned name, Vec2i size)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, state->framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::Scissor(const Rect& pixels)
+{
+    const auto box = Snapped(pixels);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.z, box.w);
+}
+
+void Gpu::Clear(Color premultiplied)
+{
+    glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::ClearTexture(unsigned name)
+{
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    glDisable(GL_SCISSOR_TEST);
+    Clear(Color::Clear());
+    (scissored ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
+void Gpu::Load(const Mesh& mesh)
+{
+    const auto load = [](GLenum target, const auto& items) {
+        glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(items[0])), items.data(), GL_STREAM_DRAW);
+    };
+    load(GL_ARRAY_BUFFER, mesh.vertices);
+    load(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+}
+
+void Gpu::Draw(const Pass& pass, std::size_t firstIndex, std::size_t indexCount)
+{
+    const bool rounded = pass.radius > 0;
+    auto& program = state->programs.try_emplace({pass.shader, rounded}, *pass.shader, rounded).first->second;
+    if (!program.Use()) {
+        return;
+    }
+    if (pass.material) {
+        Apply(program, *pass.material);
+    }
+    BindTexture(program, "_MainTex", pass.texture, MainUnit);
+    BindTexture(program, "engineGlyphs", pass.glyphs, GlyphUnit);
+    SetVector(program, "engineWindow", {pass.window.Center(), 2.0f / pass.window.Size()});
+    if (rounded) {
+        SetVector(program, "engineRounded", {pass.rounded.Center(), pass.rounded.Size() / 2.0f - pass.radius});
+        glUniform1f(program.Uniform("engineRadius"), pass.radius);
+    }
+    (pass.blend ? glEnable : glDisable)(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(firstIndex * sizeof(std::uint32_t)));
+}
+
+Bitmap Gpu::Read(Vec2i size)
+{
+    Bitmap bitmap{size.x, size.y, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    FlipRows(bitmap);
+    return bitmap;
+}
+
+void Gpu::Finish()
+{
+    glFinish();
+}
+
+void FlipRows(Bitmap& bitmap)
+{
+    const auto row = [&](int y) { return bitmap.pixels.data() + std::size_t{4} * bitmap.width * y; };
+    for (int y = 0; y < bitmap.height / 2; ++y) {
+        std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+    }
+}
+
+} // namespace velmora

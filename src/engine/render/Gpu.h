@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace velmora {
+
+class Material;
+class Shader;
+class Texture;
+struct Bitmap;
+
+/// The graphics device, as the rest of this folder needs it.
+namespace Gpu {
+
+/// What a draw call needs besides its triangles.
+struct Pass {
+    const Shader* shader = nullptr;
+    const Material* material = nullptr;
+    Texture* texture = nullptr;
+    /// The second texture of the mixed shader.
+    Texture* glyphs = nullptr;
+    /// The part of the vertices' space that fills the viewport.
+    Rect window;
+    bool blend = true;
+    /// In the target's pixels; it applies when `radius` is above 0.
+    Rect rounded;
+    float radius = 0;
+};
+
+/// Makes the context current, and sets it up the first time.
+void Use();
+bool IsInUse();
+/// Tells the present context from earlier ones.
+int Context();
+void Release();
+
+/// Any thread may call it; the texture is deleted at the next `Use`.
+void DropTexture(unsigned name, int context);
+
+/// These two leave nothing scissored.
+void TargetScreen(const Rect& viewport);
+void TargetTexture(unsigned name, Vec2i size);
+void Scissor(const Rect& pixels);
+void Clear(Color premultiplied);
+/// Leaves the target as it is, so it may come in the middle of a drawing.
+void ClearTexture(unsigned name);
+
+/// The mesh's colours must be premultiplied.
+void Load(const Mesh& mesh);
+void Draw(const Pass& pass, std::size_t firstIndex, std::size_t indexCount);
+Bitmap Read(Vec2i size);
+void Finish();
+
+} // namespace Gpu
+
+constexpr Color Premultiplied(Color color)
+{
+    const float alpha = Clamp01(color.a);
+    return {color.r * alpha, color.g * alpha, color.b * alpha, alpha};
+}
+
+/// Bitmaps have their rows from the top, and the graphics device from the bottom.
+void FlipRows(Bitmap& bitmap);
+
+} // namespace velmora

@@ -1,0 +1,84 @@
+#include "engine/render/RenderTexture.h"
+
+#include "engine/Screen.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "platform/Bitmap.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+void DrawOnTarget(Mesh mesh, Gpu::Pass pass)
+{
+    for (auto& vertex : mesh.vertices) {
+        vertex.color = Premultiplied(vertex.color);
+    }
+    pass.shader = pass.material ? &pass.material->GetShader() : (pass.texture ? &Shader::Textured : &Shader::Plain);
+    Gpu::Load(mesh);
+    Gpu::Draw(pass, 0, mesh.indices.size());
+}
+
+} // namespace
+
+RenderTexturePtr RenderTexture::Create(Vec2i size, Format format)
+{
+    return std::make_shared<RenderTexture>(size, format);
+}
+
+RenderTexturePtr RenderTexture::TemporaryLike(const Texture& other)
+{
+    return Create(other.Size(), other.GetFormat());
+}
+
+RenderTexture::RenderTexture(Vec2i size, Format format) : Texture(size, format, {.mipmaps = false, .urgent = true}) {}
+
+void RenderTexture::OnAllocated(unsigned deviceName)
+{
+    Gpu::ClearTexture(deviceName);
+}
+
+void RenderTexture::Target()
+{
+    Gpu::Use();
+    Gpu::TargetTexture(Bind(0), Size());
+    ForgetOpacity();
+    Screen::Invalidate();
+}
+
+void RenderTexture::Clear(Color color)
+{
+    Target();
+    Gpu::Clear(Premultiplied(color));
+}
+
+void RenderTexture::Draw(const Mesh& mesh, const Rect& window, const Material* material, Texture* texture)
+{
+    Target();
+    DrawOnTarget(mesh, {.material = material, .texture = texture, .window = window});
+}
+
+void RenderTexture::Blit(Texture& source, const Material* material)
+{
+    Mesh quad;
+    quad.AddQuad(WholeTexture);
+    Target();
+    DrawOnTarget(std::move(quad), {.material = material, .texture = &source, .window = WholeTexture, .blend = false});
+}
+
+Bitmap RenderTexture::Read()
+{
+    Target();
+    Bitmap bitmap = Gpu::Read(Size());
+    if (GetFormat() == Format::OneChannel) {
+        for (auto pixel = bitmap.pixels.begin(); pixel != bitmap.pixels.end(); pixel += 4) {
+            std::fill_n(pixel + 1, 3, *pixel);
+        }
+    }
+    return bitmap;
+}
+
+} // namespace velmora

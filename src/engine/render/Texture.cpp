@@ -1,0 +1,156 @@
+#include "engine/render/Texture.h"
+
+#include "engine/Screen.h"
+#include "engine/render/Gpu.h"
+#include "platform/Bitmap.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace velmora {
+
+namespace {
+
+/// Down to a sixteenth; nothing is shown smaller for long.
+constexpr int MostLevels = 5;
+
+int LevelCount(Vec2i size, const TextureOptions& options)
+{
+    const int possible = static_cast<int>(std::bit_width(static_cast<unsigned>(std::min(size.x, size.y))));
+    return options.mipmaps ? std::min(MostLevels, possible) : 1;
+}
+
+std::size_t ByteCount(Vec2i size, Texture::Format format)
+{
+    return std::size_t{format == Texture::Format::Rgba ? 4u : 1u} * size.x * size.y;
+}
+
+std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, Vec2i size)
+{
+    const Vec2i half = size / 2;
+    const std::size_t stride = std::size_t{4} * size.x;
+    std::vector<std::uint8_t> result(ByteCount(half, Texture::Format::Rgba));
+    std::uint8_t* out = result.data();
+    for (int y = 0; y < half.y; ++y) {
+        const std::uint8_t* in = pixels.data() + 2 * stride * y;
+        for (int x = 0; x < half.x; ++x, in += 8) {
+            for (int channel = 0; channel < 4; ++channel) {
+                *out++ = (in[channel] + in[channel + 4] + in[stride + channel] + in[stride + channel + 4] + 2) / 4;
+            }
+        }
+    }
+    return result;
+}
+
+bool HasNoTransparency(const std::vector<std::uint8_t>& pixels)
+{
+    for (std::size_t i = 3; i < pixels.size(); i += 4) {
+        if (pixels[i] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureOptions options)
+{
+    auto texture = std::make_shared<Texture>(Vec2i(bitmap.width, bitmap.height), Format::Rgba, options);
+    texture->Store(std::move(bitmap));
+    return texture;
+}
+
+Texture::Texture(Vec2i size, Format format, TextureOptions options) : size(size), format(format), options(options)
+{
+    if (size.x <= 0 || size.y <= 0) {
+        throw std::invalid_argument("a texture needs at least one pixel");
+    }
+}
+
+Texture::~Texture()
+{
+    if (name) {
+        Gpu::DropTexture(name, context);
+    }
+}
+
+void Texture::SetPixels(Bitmap bitmap)
+{
+    Store(std::move(bitmap));
+    Screen::Invalidate();
+}
+
+void Texture::Store(Bitmap bitmap)
+{
+    if (Vec2i(bitmap.width, bitmap.height) != size || format != Format::Rgba ||
+        bitmap.pixels.size() != ByteCount(size, format)) {
+        throw std::invalid_argument("the bitmap does not match the texture");
+    }
+    FlipRows(bitmap);
+    opaque = HasNoTransparency(bitmap.pixels);
+    pending.clear();
+    pending.push_back({0, {0, 0}, size, std::move(bitmap.pixels)});
+    for (int level = 1; level < LevelCount(size, options); ++level) {
+        const Patch& larger = pending.back();
+        pending.push_back({level, {0, 0}, larger.extent / 2, Halved(larger.bytes, larger.extent)});
+    }
+}
+
+void Texture::Write(Vec2i corner, Vec2i extent, std::vector<std::uint8_t> bytes)
+{
+    if (bytes.size() != ByteCount(extent, format)) {
+        throw std::invalid_argument("the bytes do not match the part of the texture");
+    }
+    opaque = false;
+    pending.push_back({0, corner, extent, std::move(bytes)});
+    Screen::Invalidate();
+}
+
+std::size_t Texture::PendingBytes() const
+{
+    std::size_t total = 0;
+    for (const auto& patch : pending) {
+        total += patch.bytes.size();
+    }
+    return total;
+}
+
+unsigned Texture::Bind(int unit)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (context != Gpu::Context()) {
+        Allocate();
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    for (const auto& patch : pending) {
+        glTexSubImage2D(GL_TEXTURE_2D, patch.level, patch.corner.x, patch.corner.y, patch.extent.x, patch.extent.y,
+                        format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, patch.bytes.data());
+    }
+    pending.clear();
+    return name;
+}
+
+void Texture::Allocate()
+{
+    const int levels = LevelCount(size, options);
+    context = Gpu::Context();
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format == Format::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    if (format == Format::OneChannel) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    OnAllocated(name);
+}
+
+} // namespace velmora
