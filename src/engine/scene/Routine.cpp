@@ -108,12 +108,6 @@ void Guarded(RoutineRun& run, Work work)
     }
 }
 
-Routine RunAfter(Wait wait, Action<> action)
-{
-    co_await wait;
-    action();
-}
-
 } // namespace
 
 void Routine::WaitAwaiter::await_suspend(Handle waiting)
@@ -167,6 +161,12 @@ void StopRoutinesOf(const Owner& owner)
             run->stopped = true;
         }
     }
+}
+
+Routine RunAfter(Wait wait, Action<> action)
+{
+    co_await wait;
+    action();
 }
 
 RoutineHandle After(double gameSeconds, Action<> action)

@@ -133,6 +133,9 @@ private:
 RoutineHandle StartRoutine(OwnerRef owner, Routine routine);
 void StopRoutinesOf(const Owner& owner);
 
+/// An unstarted routine that waits and then runs `action`.
+Routine RunAfter(Wait wait, Action<> action);
+
 /// Timers: they end with the action's owner.
 RoutineHandle After(double gameSeconds, Action<> action);
 RoutineHandle AfterRealSeconds(double seconds, Action<> action);
