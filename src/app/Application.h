@@ -1,12 +1,11 @@
 #pragma once
 
 #include "app/Options.h"
+#include "engine/Engine.h"
 
 #include <memory>
 
 namespace velmora {
-
-class Engine;
 
 /// The whole game on its device. The window's loop, the driver and the game's tests each make one and run its frames.
 class Application {
@@ -19,10 +18,14 @@ public:
 
     /// Runs the start-up hooks and loads the first scene, once. The first frame does it if nobody has.
     void Start();
-    /// Runs one frame. On a virtual clock, advance that first.
+    /// Runs one frame, and shows it if there is a window and something changed. On a virtual clock, advance that first.
     void Frame();
     /// One frame of 1/60 s on the virtual clock, after giving new requests and worker tasks time to finish.
-    void Step();
+    void Step(Engine::Drawing drawing = Engine::Drawing::Never);
+    /// The first half of `Step`, for a caller that runs and times the engine's frame itself.
+    void PrepareStep();
+    /// Runs frames in real time until a quit is requested, resting while nothing happens.
+    void Run();
     /// Whether the window was closed, a signal came or the game asked to end.
     bool QuitRequested() const;
     /// Runs the quit hooks, takes the scenes down and waits for what is being written. False when something could not
@@ -37,6 +40,8 @@ public:
 private:
     std::unique_ptr<Device> device;
     std::unique_ptr<Engine> engine;
+    /// Of what it listens to.
+    Owner owner;
     bool started = false;
     std::optional<bool> storedAtQuit;
 };

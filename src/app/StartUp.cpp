@@ -1,0 +1,29 @@
+#include "app/StartUp.h"
+
+#include "engine/scene/Scenes.h"
+#include "foundations/constants/SceneName.h"
+#include "foundations/threads/SubThreadController.h"
+#include "services/Settings.h"
+
+namespace velmora {
+
+void RegisterScenes() {}
+
+void RegisterResources() {}
+
+void RunStartUpHooks()
+{
+    SubThreadController::Init();
+}
+
+void LoadFirstScene()
+{
+    const auto& testScene = Settings::Current().scene;
+    if (Scenes::Exists(SceneName::LOADING_SCENE)) {
+        Scenes::Load(SceneName::LOADING_SCENE);
+    } else {
+        Scenes::Load(testScene.empty() ? "Gallery" : testScene);
+    }
+}
+
+} // namespace velmora
