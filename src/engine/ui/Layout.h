@@ -33,7 +33,7 @@ public:
 protected:
     virtual void Apply() = 0;
 
-    void OnEnable() override { MarkDirty(); }
+    void OnEnable() override { Layout::MarkDirty(Object()); }
     void OnRectChanged() override { MarkDirty(); }
     void OnChildrenChanged() override { MarkDirty(); }
 

@@ -34,7 +34,6 @@ public:
     virtual Vec2 PreferredSize() const = 0;
 
 protected:
-    static bool TakesPart(const SceneObject& child);
     Vec2 PaddingSize() const { return {padding.left + padding.right, padding.bottom + padding.top}; }
     /// The top left corner of a block of that size; both are measured rightwards and downwards.
     Vec2 CornerOf(Vec2 blockSize) const;

@@ -53,19 +53,23 @@ public:
 protected:
     void LateUpdate() override;
     void OnDisable() override;
+    /// Hands a turn of the wheel to an enclosing view that scrolls that way, if this one does not.
+    bool PassOnWheel(PointerEvent& event) const;
 
 private:
+    Affine ToView(const SceneObject& descendant) const;
     Rect ContentRect() const;
     Vec2 LocalPoint(const PointerEvent& event) const;
     Vec2 Clamped(Vec2 offset) const;
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     Ref<ScrollView> EnclosingViewFor(int axis) const;
     void MoveTo(Vec2 offset);
+    void TrackDrag(float seconds);
     void Coast(float seconds);
 
     const PointerEvent* draggedBy = nullptr;
-    Vec2 dragStartPoint{0, 0};
-    Vec2 dragStartOffset{0, 0};
+    Vec2 dragPoint{0, 0};
+    float restTime = 0;
     Vec2 velocity{0, 0};
     Vec2 lastOffset{0, 0};
     Tween glide;
