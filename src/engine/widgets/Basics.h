@@ -43,7 +43,7 @@ Ref<Image> Fill(SceneObject& parent, std::string name, Color color);
 Ref<Image> RoundedRect(SceneObject& parent, std::string name, Vec2 size, Color color, float radius = theme::TileRadius);
 Ref<Image> Circle(SceneObject& parent, std::string name, float diameter, Color color);
 
-/// Makes all of `object`'s rectangle catch pointers, without drawing anything. For an object that has no graphic.
+/// Makes all of `object`'s rectangle catch pointers, by its graphic or else by an unseen one.
 SceneObject& CatchPointers(SceneObject& object);
 /// An unseen sheet over its parent that swallows all presses while it is active.
 SceneObject& InputBlocker(SceneObject& parent, std::string name);

@@ -12,7 +12,7 @@ SceneObject& Card(SceneObject& parent, std::string name, Vec2 size);
 /// A flat, outlined patch for a row or a reward on a panel. Its image takes a tint.
 SceneObject& Tile(SceneObject& parent, std::string name, Vec2 size, Color color = theme::Cream);
 /// A paper capsule.
-SceneObject& Pill(SceneObject& parent, std::string name, Vec2 size = {280, 84});
+SceneObject& Pill(SceneObject& parent, std::string name, Vec2 size = {280, 98});
 /// The wooden shelf across the bottom of its parent on which loose pieces wait.
 SceneObject& Shelf(SceneObject& parent, std::string name, float height);
 

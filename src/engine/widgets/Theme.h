@@ -67,7 +67,6 @@ inline constexpr TextStyle Counter{.size = 48, .color = Ink};
 inline constexpr TextStyle Body{.size = 38, .color = Ink};
 inline constexpr TextStyle Caption{.size = 32, .color = Muted};
 inline constexpr TextStyle ButtonText{.size = 56, .color = Ink};
-inline constexpr TextStyle RibbonTitle = Outlined(Title, DarkCoral);
 /// For teal and dusk.
 inline constexpr TextStyle LightHeading = Colored(Heading, Paper);
 inline constexpr TextStyle LightBody = Colored(Body, Paper);
