@@ -1,0 +1,91 @@
+#include "platform/Device.h"
+
+#include "TemporaryFolder.h"
+#include "platform/BackgroundWork.h"
+#include "platform/Clock.h"
+#include "platform/linux/LockedDataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace velmora {
+namespace {
+
+TEST(Device, ASecondGameOnTheSameFolderIsRefused)
+{
+    const TemporaryFolder folder;
+    {
+        const LockedDataFolder firstGame(folder.DeviceHere());
+        EXPECT_THROW(Device::Create(folder.DeviceHere()), DeviceError);
+    }
+    EXPECT_NO_THROW(Device::Create(folder.DeviceHere()));
+}
+
+TEST(Device, OnlyWebLinksAreOpened)
+{
+    const auto device = Device::Create(DeviceOptions::ForTests());
+    for (const char* link : {"file:///etc/passwd", "--help", "example.com", "https://example.com/terms"}) {
+        device->OpenLink(link);
+    }
+    EXPECT_EQ(device->Controls().OpenedLinks(), std::vector<std::string>{"https://example.com/terms"});
+}
+
+TEST(Clock, TheTrustedDateDoesNotFollowTheDeviceBack)
+{
+    const TemporaryFolder folder;
+    auto device = Device::Create(folder.DeviceHere());
+    const auto start = device->GetClock().TrustedUtcNow();
+    device->Controls().SetClockBack(5000);
+    device->Controls().AdvanceClock(3600);
+    EXPECT_EQ(device->GetClock().UtcNow(), start.AddSeconds(-1400));
+    EXPECT_EQ(device->GetClock().TrustedUtcNow(), start.AddHours(1));
+
+    device.reset();
+    device = Device::Create(folder.DeviceHere());
+    EXPECT_GE(device->GetClock().TrustedUtcNow(), start.AddHours(1));
+    EXPECT_LT(device->GetClock().TrustedUtcNow(), start.AddHours(1.2));
+}
+
+TEST(Clock, AWorkersWaitFollowsTheVirtualClockAndCanBeStopped)
+{
+    const auto device = Device::Create(DeviceOptions::ForTests());
+    std::atomic<int> passes = 0;
+    std::jthread worker([&](const std::stop_token& stop) {
+        while (device->GetClock().Wait(300, stop)) {
+            ++passes;
+        }
+    });
+    const auto passesAfter = [&](double seconds) {
+        device->Controls().AdvanceClock(seconds);
+        BackgroundWork::Settle(30);
+        return passes.load();
+    };
+    // Until the thread has begun its first wait.
+    while (passesAfter(300) == 0) {
+    }
+    EXPECT_EQ(passesAfter(299), 1);
+    EXPECT_EQ(passesAfter(1), 2);
+}
+
+TEST(DateTime, ALocalDateIsStoredAsUtcAndComesBackInTheNewZone)
+{
+    const auto useZone = [](const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    };
+    useZone("EAST-7");
+    const auto stored = DateTime(2024, 3, 1, 3, 0, 0, DateTimeKind::Local).ToStoredText();
+    EXPECT_EQ(stored, std::to_string(INT64_MIN + 638'448'336'000'000'000));
+    const DateTime smallest(0, DateTimeKind::Local);
+    EXPECT_EQ(DateTime::FromBinary(smallest.ToBinary()), smallest);
+
+    useZone("WEST5");
+    EXPECT_EQ(DateTime::FromStoredText(stored)->Format("%a %F %T"), "Thu 2024-02-29 15:00:00");
+    for (const char* damaged : {"", "12x", "4611686018427387903", "99999999999999999999"}) {
+        EXPECT_FALSE(DateTime::FromStoredText(damaged)) << damaged;
+    }
+}
+
+} // namespace
+} // namespace velmora
