@@ -31,6 +31,16 @@ Font* FontFor(char32_t character, Font* previous)
     return previous && FollowsItsNeighbour(character) && previous->Has(character) ? previous : &Font::For(character);
 }
 
+/// The spaces after a right-to-left run part it from what follows, so they stay on its right.
+void TurnTrailingSpaces(std::string_view text, std::vector<ShapedGlyph>& glyphs)
+{
+    bool nextIsRightToLeft = false;
+    for (auto glyph = glyphs.rbegin(); glyph != glyphs.rend(); ++glyph) {
+        glyph->rightToLeft &= nextIsRightToLeft || text[glyph->byte] != ' ';
+        nextIsRightToLeft = glyph->rightToLeft;
+    }
+}
+
 } // namespace
 
 char32_t TakeCharacter(std::string_view text, std::size_t& byte)
@@ -55,6 +65,7 @@ char32_t TakeCharacter(std::string_view text, std::size_t& byte)
 
 void ShapeText(std::string_view text, std::vector<ShapedGlyph>& glyphs)
 {
+    glyphs.clear();
     Font* font = nullptr;
     std::size_t runBegin = 0;
     for (std::size_t next = 0; next < text.size();) {
@@ -74,6 +85,7 @@ void ShapeText(std::string_view text, std::vector<ShapedGlyph>& glyphs)
     if (font) {
         font->Shape(text, runBegin, text.size(), glyphs);
     }
+    TurnTrailingSpaces(text, glyphs);
 }
 
 } // namespace velmora

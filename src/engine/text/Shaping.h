@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// Appends the glyphs of UTF-8 text in reading order, each from a font that has it. A line feed or another control
+/// Fills `glyphs` from UTF-8 text in reading order, each from a font that has it. A line feed or another control
 /// character gives a glyph without a font. Bytes that are not UTF-8 show as the replacement character.
 void ShapeText(std::string_view text, std::vector<ShapedGlyph>& glyphs);
 

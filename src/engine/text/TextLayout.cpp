@@ -64,7 +64,6 @@ void PutInVisualOrder(PlacedGlyphs line)
 void TextLayout::SetText(RichText value)
 {
     text = std::move(value);
-    glyphs.clear();
     ShapeText(text.plain, glyphs);
 }
 
