@@ -13,6 +13,6 @@ set(VELMORA_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize ta
 if(VELMORA_SANITIZE)
     add_compile_options(-fsanitize=${VELMORA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VELMORA_SANITIZE})
-    add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
-    link_libraries(sanitizer_defaults $<TARGET_OBJECTS:sanitizer_defaults>)
+    add_library(sanitizer_defaults STATIC ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+    link_libraries($<LINK_LIBRARY:WHOLE_ARCHIVE,sanitizer_defaults>)
 endif()
