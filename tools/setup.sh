@@ -27,8 +27,8 @@ configure() {
     [[ -f $(folder_of "$1")/build.ninja ]] || cmake --preset "$1" >&2
 }
 
-# build PRESET [TARGET]. It reports on standard error, which leaves standard output to the program that follows.
+# build PRESET TARGET... It reports on standard error, which leaves standard output to the program that follows.
 build() {
     configure "$1"
-    cmake --build "$(folder_of "$1")" --target "${2:-all}" >&2
+    cmake --build "$(folder_of "$1")" --target "${@:2}" >&2
 }
