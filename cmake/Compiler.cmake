@@ -14,5 +14,7 @@ if(VELMORA_SANITIZE)
     add_compile_options(-fsanitize=${VELMORA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VELMORA_SANITIZE})
     add_library(sanitizer_defaults STATIC ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+    # The baker links it too, and has no sanitizer.
+    target_compile_options(sanitizer_defaults PRIVATE -fno-sanitize=all)
     link_libraries($<LINK_LIBRARY:WHOLE_ARCHIVE,sanitizer_defaults>)
 endif()

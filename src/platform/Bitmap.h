@@ -17,8 +17,8 @@ struct Bitmap {
 
 inline constexpr int MaxImageSide = 4096;
 
-/// Reads a PNG, JPEG or WebP on any thread. Gives nothing for other bytes, or for a picture with a side above `maxSide`,
-/// which is refused before any pixel is allocated.
+/// Reads a PNG, JPEG or WebP on any thread. Gives nothing for other bytes, or for a picture with a side above
+/// `maxSide`, which is refused before any pixel is allocated.
 std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxSide = MaxImageSide);
 std::string EncodePng(const Bitmap& bitmap);
 
