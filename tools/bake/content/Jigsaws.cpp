@@ -1,5 +1,6 @@
 #include "bake/content/Batches.h"
 #include "bake/drawing/Drawing.h"
+#include "jigsaw/services/PuzzleSizes.h"
 
 #include <set>
 
@@ -34,6 +35,17 @@ void CheckSize(const fs::path& catalogueFile, const Json& puzzle)
         throw Refusal(catalogueFile, "{}: the size \"{}\" needs rows and columns, as in \"4x4\"",
                       puzzle["picture"].AsString(), size);
     }
+}
+
+std::string CheckedSizes(const fs::path& file)
+{
+    std::string text = ReadJsonObject(file).Dump();
+    try {
+        ReadPuzzleSizes(text);
+    } catch (const std::runtime_error& fault) {
+        throw Refusal(file, "{}", fault.what());
+    }
+    return text;
 }
 
 Json Completed(const Json& catalogue, const std::vector<Baked>& pictures)
@@ -76,7 +88,7 @@ Batch Jigsaws(const fs::path& resources)
     batch.finish = [=](const std::vector<Baked>& pictures, Outputs& outputs) {
         outputs["jigsaws/catalogue.json"] = Completed(catalogue, pictures).Dump();
         if (const auto sizes = folder / "sizes.json"; fs::exists(sizes)) {
-            outputs["jigsaws/sizes.json"] = ReadJsonObject(sizes).Dump();
+            outputs["jigsaws/sizes.json"] = CheckedSizes(sizes);
         }
     };
     return batch;
