@@ -13,6 +13,8 @@ using Fill = Image::Fill;
 
 /// Keeps a tiny tile from making a huge mesh.
 constexpr float MostTilesAcross = 256;
+/// A slice squeezed further would be read from a blurred mipmap, so it is cropped instead.
+constexpr float MostSqueeze = 1.5f;
 
 Rect AroundMiddle(const Rect& rect, Vec2 size)
 {
@@ -67,13 +69,17 @@ void AddSlices(Mesh& mesh, const Rect& rect, const Sprite& sprite, float scale)
     };
     const auto places = cuts(rect, Vec2(scale));
     const auto uvs = cuts(sprite.uv, sprite.uv.Size() / sprite.size);
-    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (std::uint32_t row = 0; row < 4; ++row) {
-        for (std::uint32_t column = 0; column < 4; ++column) {
-            mesh.vertices.push_back({{places[column].x, places[row].y}, {uvs[column].x, uvs[row].y}});
-            if (row < 3 && column < 3) {
-                const std::uint32_t at = first + row * 4 + column;
-                mesh.indices.insert(mesh.indices.end(), {at, at + 4, at + 5, at + 5, at + 1, at});
+    const Vec2 uvPerUnit = sprite.uv.Size() / (sprite.size * scale);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto slice = [&](const auto& at) {
+                return Rect::Between({at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y});
+            };
+            const Rect place = slice(places);
+            const Rect uv = slice(uvs);
+            const Vec2 most = place.Size() * uvPerUnit * MostSqueeze;
+            if (!place.IsEmpty()) {
+                mesh.AddQuad(place, AroundMiddle(uv, {std::min(uv.width, most.x), std::min(uv.height, most.y)}));
             }
         }
     }
