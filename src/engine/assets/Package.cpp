@@ -4,6 +4,8 @@
 #include "platform/Bitmap.h"
 
 #include <fmt/format.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 
 namespace velmora {
 namespace {
@@ -19,6 +21,15 @@ auto AsPackageStep(Step step)
     } catch (const AssetError& error) {
         throw PackageError(error.what());
     }
+}
+
+TexturePtr DecodePage(std::string_view bytes)
+{
+    auto bitmap = DecodeImage(bytes, PackageFile::MaxPageSide);
+    if (!bitmap) {
+        throw PackageError("A picture of the package is damaged or too large");
+    }
+    return Texture::FromBitmap(std::move(*bitmap), {.urgent = true});
 }
 
 } // namespace
@@ -42,20 +53,18 @@ void Package::OpenAtlas()
 {
     const Json description = ReadJson(AtlasName);
     entries.erase(AtlasName);
-    std::vector<TexturePtr> pages;
-    std::int64_t pixels = 0;
-    for (const Json& page : description["pages"].Items()) {
-        const auto name = page.AsString();
-        auto bitmap = DecodeImage(Read(name));
-        if (!bitmap) {
-            throw PackageError(fmt::format("The package's picture \"{:.80}\" is damaged", name));
-        }
-        pixels += std::int64_t{bitmap->width} * bitmap->height;
-        if (pixels > MaxPixels) {
-            throw PackageError("The package's pictures are too large");
-        }
-        pages.push_back(Texture::FromBitmap(std::move(*bitmap), {.urgent = true}));
-        entries.erase(name);
+    const auto& names = description["pages"].Items();
+    if (names.size() > PackageFile::MaxPages) {
+        throw PackageError("The package has too many pictures");
+    }
+    std::vector<TexturePtr> pages(names.size());
+    // Isolated, so that the main thread takes up nobody else's long job while it waits here.
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(std::size_t{0}, names.size(),
+                          [&](std::size_t i) { pages[i] = DecodePage(Read(names[i].AsString())); });
+    });
+    for (const Json& name : names) {
+        entries.erase(name.AsString());
     }
     atlas = AsPackageStep([&] { return Atlas::FromJson(description, pages); });
 }

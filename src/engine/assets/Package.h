@@ -15,8 +15,6 @@ using PackagePtr = std::shared_ptr<const Package>;
 /// and is trusted in nothing. Any thread may use one. Whatever fails throws `PackageError`.
 class Package {
 public:
-    /// All its pictures together.
-    static constexpr std::int64_t MaxPixels = std::int64_t{32} << 20;
     static constexpr std::size_t MaxJsonBytes = std::size_t{1} << 20;
 
     /// Decodes its pictures, so give a large one to a worker.

@@ -22,6 +22,9 @@ using Entries = std::map<std::string, std::string, std::less<>>;
 
 inline constexpr std::size_t MaxBytes = std::size_t{32} << 20;
 inline constexpr std::size_t MaxEntries = 256;
+/// Of its atlas. Together these bound the memory that opening one can take.
+inline constexpr std::size_t MaxPages = 8;
+inline constexpr int MaxPageSide = 2560;
 
 std::string Join(const Entries& entries);
 /// Throws `PackageError`.

@@ -62,8 +62,9 @@ Baked BakeSkeleton(const fs::path& file)
     const std::string name = file.stem();
     AtlasBuilder atlas;
     Outputs entries;
-    Puppet(drawing, drawing.Root(), ReadJsonObject(RigOf(file)), RigOf(file), name, Puppet::Kind::Figure)
-        .AddTo(atlas, entries);
+    const Json rig = ReadJsonObject(RigOf(file));
+    const auto kind = rig["cropped"].AsBool() ? Puppet::Kind::Scene : Puppet::Kind::Figure;
+    Puppet(drawing, drawing.Root(), rig, RigOf(file), name, kind).AddTo(atlas, entries);
     return {{{"skeletons/" + name + ".pack", atlas.BuildPackage(entries, Quality::Exact)}}};
 }
 

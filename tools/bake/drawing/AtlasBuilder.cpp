@@ -135,7 +135,14 @@ Outputs AtlasBuilder::Build(const std::string& folder, const std::string& stem, 
 
 std::string AtlasBuilder::BuildPackage(Outputs entries, Quality quality) const
 {
-    entries.merge(Build("", "atlas", quality));
+    Outputs atlas = Build("", "atlas", quality);
+    const auto isTooLarge = [](const Picture& picture) {
+        return std::max(CellOf(picture).x, CellOf(picture).y) > PackageFile::MaxPageSide;
+    };
+    if (atlas.size() - 1 > PackageFile::MaxPages || std::ranges::any_of(pictures, isTooLarge)) {
+        throw std::runtime_error("its pictures are too many or too large for a package");
+    }
+    entries.merge(atlas);
     return PackageFile::Join(entries);
 }
 

@@ -7,7 +7,7 @@ namespace velmora::bake {
 namespace {
 
 /// How much is kept of what lies outside a scene and may move into it.
-constexpr float Overscan = 400;
+constexpr float Overscan = 300;
 
 /// Neighbours in the drawing order that one bone carries.
 struct Run {
