@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/gallery/Gallery.h"
 #include "engine/scene/Scenes.h"
 #include "foundations/constants/SceneName.h"
 #include "foundations/threads/SubThreadController.h"
@@ -7,7 +8,10 @@
 
 namespace velmora {
 
-void RegisterScenes() {}
+void RegisterScenes()
+{
+    RegisterGallery();
+}
 
 void RegisterResources() {}
 
@@ -22,7 +26,7 @@ void LoadFirstScene()
     if (Scenes::Exists(SceneName::LOADING_SCENE)) {
         Scenes::Load(SceneName::LOADING_SCENE);
     } else {
-        Scenes::Load(testScene.empty() ? "Gallery" : testScene);
+        Scenes::Load(testScene.empty() ? GalleryScene : testScene);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "drive/Hands.h"
 #include "engine/scene/SceneObject.h"
-#include "platform/InputEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +48,7 @@ protected:
     void TearDown() override;
 
 private:
-    void Send(InputEvent event);
-    void SendPointer(InputEvent::Type type, Vec2 position, int pointer);
-
-    static constexpr int MostPointers = 11;
-
-    Vec2 positions[MostPointers]{};
+    Hands hands{[this] { Step(); }};
     int expectedFaults = 0;
 };
 

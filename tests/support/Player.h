@@ -71,7 +71,7 @@ public:
 
     /// Ends the game as closing the window does.
     void Quit();
-    /// Ends it with SIGKILL.
+    /// Ends it with SIGKILL. The latest frames may not have reached the disk, unless `Do("flush")` came first.
     void Kill();
     /// Starts it again on the same data folder, after `Quit` if it still runs.
     void Restart();

@@ -1,0 +1,78 @@
+#include "support/DriverProcess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <system_error>
+#include <utility>
+
+namespace velmora {
+
+DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& logFile)
+{
+    // A socket in place of pipes, since writing to one whose reader has died need not raise SIGPIPE.
+    std::array<int, 2> ends{};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+        throw std::system_error(errno, std::generic_category(), "socketpair");
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("velmora-drive");
+    std::vector<char*> words{program.data()};
+    for (auto& argument : arguments) {
+        words.push_back(argument.data());
+    }
+    words.push_back(nullptr);
+    const int error = posix_spawn(&id, program.c_str(), &actions, nullptr, words.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (error != 0) {
+        close(ends[0]);
+        throw std::system_error(error, std::generic_category(), program);
+    }
+    channel = ends[0];
+}
+
+DriverProcess::~DriverProcess()
+{
+    if (id > 0) {
+        kill(id, SIGKILL);
+        WaitForExit();
+    }
+    close(channel);
+}
+
+std::string DriverProcess::Ask(std::string line)
+{
+    line += '\n';
+    bool alive = send(channel, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
+    std::string answer;
+    std::array<char, 16384> buffer{};
+    while (alive && !answer.ends_with('\n')) {
+        const ssize_t count = read(channel, buffer.data(), buffer.size());
+        alive = count > 0;
+        answer.append(buffer.data(), alive ? count : 0);
+    }
+    if (!alive) {
+        throw std::runtime_error("the driver ended during: " + line);
+    }
+    return answer;
+}
+
+int DriverProcess::WaitForExit()
+{
+    int status = 0;
+    const bool ended = id > 0 && waitpid(std::exchange(id, 0), &status, 0) > 0;
+    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace velmora
