@@ -199,11 +199,10 @@ void Lifecycle::MarkEnding(SceneObject& subtree)
 
 void Lifecycle::RunDestroyHook(Component& component)
 {
-    if (std::exchange(component.ending, true)) {
-        return;
-    }
+    // `OnDisable` may destroy a parent and so come here again, which must not end the component without `OnDestroy`.
+    component.ending = true;
     Refresh(component);
-    if (component.awake) {
+    if (std::exchange(component.awake, false)) {
         Call(component, &Component::OnDestroy);
     }
 }

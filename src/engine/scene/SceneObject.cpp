@@ -78,7 +78,7 @@ void SceneObject::SetParent(SceneObject& newParent, Keep keep)
     if (ending) {
         return;
     }
-    if (!newParent.IsAlive() || newParent.IsInside(*this)) {
+    if (newParent.ending || newParent.IsInside(*this)) {
         throw std::logic_error(name + " cannot become a child of " + newParent.name);
     }
     const Affine world = LocalToWorld();
