@@ -1,0 +1,73 @@
+#pragma once
+
+#include "host/Database.h"
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+namespace velmora::host {
+
+struct Profile {
+    std::string playerId;
+    std::string displayName;
+    std::string avatarUrl;
+    std::string country;
+};
+
+struct Session {
+    std::string token;
+    bool newlyCreated = false;
+    Profile profile;
+};
+
+struct Standings {
+    struct Entry {
+        Profile profile;
+        std::int64_t value = 0;
+        /// From 0.
+        std::int64_t position = 0;
+    };
+
+    std::int64_t version = 0;
+    std::vector<Entry> entries;
+};
+
+/// The back end's accounts, records and scores, for one thread at a time. What the rules forbid throws `Refusal`.
+class PlayerStore {
+public:
+    static constexpr const char* FileName = "backend.sqlite";
+    static constexpr const char* PointsStatistic = "lb_iq";
+
+    explicit PlayerStore(const std::filesystem::path& dataFolder);
+
+    /// Makes the calls of `work` one change, seen and stored whole or not at all.
+    void Transact(const std::function<void()>& work);
+
+    Session Login(std::string_view customId, bool createAccount, std::string_view country,
+                  std::chrono::seconds lifetime);
+    /// The id of the player whose live session this is.
+    std::string Authenticate(std::string_view token);
+
+    void SetDisplayName(std::string_view playerId, std::string_view name);
+    void SetAvatarUrl(std::string_view playerId, std::string_view url);
+    std::optional<std::string> ReadData(std::string_view playerId, std::string_view key);
+    void WriteData(std::string_view playerId, std::string_view key, std::string_view value);
+
+    /// A `version` must be the current one; without one the score goes to the current season.
+    void SetScore(std::string_view playerId, std::string_view statistic, std::int64_t value,
+                  std::optional<std::int64_t> version);
+    Standings Page(std::string_view statistic, std::int64_t start, std::int64_t count);
+    /// Empty for a player with no score this season.
+    Standings Around(std::string_view playerId, std::string_view statistic, std::int64_t count);
+    /// Raises the statistic's version, which empties its leaderboard, and returns the new one.
+    std::int64_t StartSeason(std::string_view statistic);
+
+private:
+    std::optional<Profile> FindProfile(std::string_view customIdHash);
+    std::int64_t CurrentVersion(std::string_view statistic);
+
+    Database database;
+};
+
+} // namespace velmora::host

@@ -1,0 +1,249 @@
+#include "host/PlayerStore.h"
+#include "host/ServiceHost.h"
+#include "platform/Digest.h"
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <future>
+
+namespace velmora {
+namespace {
+
+using Json = nlohmann::json;
+using namespace std::chrono_literals;
+
+class ServiceHostTest : public testing::Test {
+protected:
+    ServiceHostTest() { Restart(); }
+
+    ~ServiceHostTest() override
+    {
+        service.reset();
+        std::filesystem::remove_all(root);
+    }
+
+    void Restart()
+    {
+        service.reset();
+        service.emplace(options);
+    }
+
+    void Put(const std::string& name, const std::string& bytes)
+    {
+        std::filesystem::create_directories((root / name).parent_path());
+        std::ofstream(root / name) << bytes;
+    }
+
+    httplib::Response Get(const std::string& path) { return Received(httplib::Client(service->Url()).Get(path)); }
+
+    httplib::Response Post(const std::string& call, const std::string& token, const std::string& body)
+    {
+        httplib::Client client(service->Url());
+        client.set_bearer_token_auth(token);
+        return Received(client.Post("/api/" + call, body, "application/json"));
+    }
+
+    Json Call(const std::string& call, const std::string& token, const Json& request)
+    {
+        const auto response = Post(call, token, request.dump());
+        EXPECT_EQ(response.status, 200) << call << ": " << response.body;
+        return Json::parse(response.body);
+    }
+
+    Json Login(const std::string& id) { return Call("login", "", {{"customId", id}, {"createAccount", true}}); }
+
+    std::string Score(const std::string& id, int points)
+    {
+        const std::string token = Login(id)["token"];
+        Call("set-display-name", token, {{"displayName", id}});
+        Call("set-statistics", token, {{"statistics", {{{"name", "lb_iq"}, {"value", points}}}}});
+        return token;
+    }
+
+    Json Top(const std::string& token)
+    {
+        return Call("get-leaderboard", token, {{"statistic", "lb_iq"}, {"start", 0}, {"count", 100}});
+    }
+
+    Json Around(const std::string& token)
+    {
+        return Call("get-leaderboard-around-player", token, {{"statistic", "lb_iq"}, {"count", 3}});
+    }
+
+    Json Record(const std::string& token) { return Call("get-user-data", token, {{"keys", {"playerData"}}})["data"]; }
+
+    static std::string Order(const Json& board)
+    {
+        std::string order;
+        for (const auto& row : board["entries"]) {
+            order += row["position"].dump() + row["displayName"].get<std::string>() + " ";
+        }
+        return order;
+    }
+
+    static httplib::Response Received(const httplib::Result& result) { return result ? *result : httplib::Response(); }
+
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("velmora-" + Digest::RandomToken(8));
+    HostOptions options{
+        .dataFolder = root / "data", .assetFolder = root / "assets", .flagFolder = root / "flags", .country = "SE"};
+    std::optional<ServiceHost> service;
+};
+
+TEST_F(ServiceHostTest, ServesItsFoldersAndNothingOutsideThem)
+{
+    Put("assets/content/abc-1", "level");
+    Put("assets/avatars/3.png", "fox");
+    Put("flags/se.png", "cross");
+    Put("assets/secret", "secret");
+
+    EXPECT_EQ(Get("/abc-1").body, "level");
+    EXPECT_EQ(Get("/Live/ShareResource/Avatar/3.png").body, "fox");
+    EXPECT_EQ(Get("/flags/se.png").body, "cross");
+    EXPECT_EQ(Get("/api/country").body, R"({"country":"SE"})");
+    for (const char* path : {"/", "/missing", "/../secret", "/..%2Fsecret", "/abc-1%00", "/flags/../assets/secret"}) {
+        EXPECT_EQ(Get(path).status, 404) << path;
+    }
+    EXPECT_EQ(Get("/" + (root / "assets/secret").string()).status, 404);
+}
+
+TEST_F(ServiceHostTest, OperatorsConfigurationOverridesTheShippedOneAtOnce)
+{
+    Put("assets/remote-config.json", R"({"a":1,"b":2})");
+    EXPECT_EQ(Get("/api/remote-config").body, R"({"a":1,"b":2})");
+    Put("data/remote-config.json", R"({"b":3})");
+    EXPECT_EQ(Get("/api/remote-config").body, R"({"a":1,"b":3})");
+    Put("data/remote-config.json", R"({"b":)");
+    EXPECT_EQ(Get("/api/remote-config").status, 500);
+}
+
+TEST_F(ServiceHostTest, AccountSurvivesAMoveToAnotherPortAndKeepsNoSecretInTheClear)
+{
+    const std::string avatar = "/Live/ShareResource/Avatar/4.png";
+    const auto first = Login("my-device-id");
+    const std::string token = first["token"];
+    EXPECT_EQ(first["newlyCreated"], true);
+    Call("set-display-name", token, {{"displayName", "O'Hara'); --"}});
+    Call("set-avatar-url", token, {{"avatarUrl", service->Url() + avatar}});
+    Call("set-user-data", token, {{"data", {{"playerData", "levels"}}}});
+
+    const int formerPort = service->Port();
+    while (service->Port() == formerPort) {
+        Restart();
+    }
+
+    const auto second = Login("my-device-id");
+    EXPECT_EQ(second["newlyCreated"], false);
+    EXPECT_EQ(second["profile"], Json({{"playerId", first["profile"]["playerId"]},
+                                       {"displayName", "O'Hara'); --"},
+                                       {"avatarUrl", service->Url() + avatar},
+                                       {"country", "SE"}}));
+    EXPECT_EQ(Record(second["token"])["playerData"], "levels");
+    EXPECT_TRUE(Record(Login("stranger")["token"]).empty());
+    for (const auto& file : Files::List(options.dataFolder)) {
+        const auto bytes = Files::Read(file).value();
+        EXPECT_EQ(bytes.find("my-device-id"), std::string::npos);
+        EXPECT_EQ(bytes.find(token), std::string::npos);
+    }
+}
+
+TEST_F(ServiceHostTest, RanksPlayersUntilANewSeasonBegins)
+{
+    const auto ann = Score("ann", 10);
+    Score("bo", 30);
+    const auto cy = Score("cy", 30);
+    const auto di = Score("di", 20);
+    Score("ann", 50);
+    EXPECT_EQ(Order(Top(ann)), "0ann 1bo 2cy 3di ");
+    EXPECT_EQ(Order(Around(ann)), "0ann 1bo 2cy ");
+    EXPECT_EQ(Order(Around(cy)), "1bo 2cy 3di ");
+    EXPECT_EQ(Order(Around(di)), "2cy 3di ");
+
+    host::PlayerStore(options.dataFolder).StartSeason("lb_iq");
+    EXPECT_EQ(Post("set-statistics", ann, R"({"statistics":[{"name":"lb_iq","value":60,"version":0}]})").status, 409);
+    Score("di", 5);
+    EXPECT_EQ(Top(ann)["version"], 1);
+    EXPECT_EQ(Order(Top(ann)), "0di ");
+    EXPECT_EQ(Order(Around(ann)), "");
+}
+
+TEST_F(ServiceHostTest, RefusedCallsChangeNothing)
+{
+    const auto token = Score("ann", 10);
+    const auto other = Login("bo")["profile"]["playerId"];
+    const auto before = Top(token);
+    const auto record = [](std::size_t size) {
+        return Json{{"data", {{"playerData", "x"}, {"z", std::string(size, 'x')}}}}.dump();
+    };
+
+    EXPECT_EQ(Post("set-display-name", "", R"({"displayName":"eve"})").status, 401);
+    EXPECT_EQ(Post("set-display-name", "guess", R"({"displayName":"eve"})").status, 401);
+    const std::tuple<const char*, std::string, int> cases[] = {
+        {"login", R"({"customId":"new","createAccount":false})", 404},
+        {"get-user-data", Json{{"playerId", other}, {"keys", {"playerData"}}}.dump(), 403},
+        {"set-display-name", Json{{"playerId", other}, {"displayName", "eve"}}.dump(), 403},
+        {"set-display-name", "{", 400},
+        {"set-display-name", std::string(100'000, '['), 400},
+        {"set-display-name", R"({"displayName":"a\nb"})", 400},
+        {"set-display-name", Json{{"displayName", std::string(101, 'x')}}.dump(), 400},
+        {"set-avatar-url", R"({"avatarUrl":"file:///etc/passwd"})", 400},
+        {"set-statistics", R"({"statistics":[{"name":"lb_iq","value":99},7]})", 400},
+        {"set-statistics", R"({"statistics":[{"name":"lb_iq","value":4294967296}]})", 400},
+        {"set-statistics", R"({"statistics":[{"name":"other","value":1}]})", 404},
+        {"get-leaderboard", R"({"statistic":"lb_iq","start":0,"count":101})", 400},
+        {"set-user-data", record(600'000), 413},
+        {"set-user-data", record(2'000'000), 413},
+    };
+    for (const auto& [call, body, status] : cases) {
+        EXPECT_EQ(Post(call, token, body).status, status) << call << " " << body.substr(0, 80);
+    }
+    EXPECT_EQ(
+        Received(
+            httplib::Client(service->Url()).Post("/api/login", {{"Content-Encoding", "gzip"}}, "", "application/json"))
+            .status,
+        411);
+
+    EXPECT_EQ(Top(token), before);
+    EXPECT_TRUE(Record(token).empty());
+}
+
+TEST_F(ServiceHostTest, SessionExpires)
+{
+    options.sessionLifetime = 0s;
+    Restart();
+    EXPECT_EQ(Post("get-user-data", Login("ann")["token"], R"({"keys":[]})").status, 401);
+}
+
+TEST_F(ServiceHostTest, ServesManyClientsAtOnce)
+{
+    std::vector<std::future<std::string>> clients;
+    for (int i = 0; i < 50; ++i) {
+        clients.push_back(std::async(std::launch::async, [this, i] { return Score(std::to_string(i), i); }));
+    }
+    for (auto& client : clients) {
+        client.wait();
+    }
+    EXPECT_EQ(Top(clients.front().get())["entries"].size(), clients.size());
+}
+
+TEST_F(ServiceHostTest, HoldsItsPortAloneAndStopsWithoutWaitingForASilentClient)
+{
+    options.port = service->Port();
+    EXPECT_THROW(ServiceHost{options}, std::runtime_error);
+
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(options.port), {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(Get("/api/country").status, 200);
+
+    const auto start = std::chrono::steady_clock::now();
+    service.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "It waited for the read timeout";
+    close(silent);
+}
+
+} // namespace
+} // namespace velmora
