@@ -1,0 +1,80 @@
+#include "engine/ui/Text.h"
+#include "foundations/csv/CSVOnlineReader.h"
+#include "foundations/localisation/Localization.h"
+#include "foundations/localisation/LocalizeService.h"
+#include "foundations/localisation/UILocalize.h"
+#include "platform/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace velmora {
+namespace {
+
+namespace Csv = CSVOnlineReader;
+using Rows = std::vector<Csv::Row>;
+using TablesTest = EngineTest;
+
+struct Prize {
+    static constexpr auto TypeName = "Prize";
+    static Csv::Members<Prize> Fields() { return {{"count", &Prize::count}, {"name", &Prize::name}}; }
+    static Csv::Members<Prize> Properties() { return {{"Count", {&Prize::Count, &Prize::SetCount}}}; }
+    int Count() const { return count; }
+    void SetCount(int value) { count = value; }
+
+    int count = 0;
+    std::string name;
+};
+
+TEST_F(TablesTest, CsvCellsLandUnderTheirColumns)
+{
+    EXPECT_EQ(Csv::ReadNew("a,b,a\r\n\"x,y\",\"\",3\r\n"), (Rows{{{"a", "x,y"}, {"b", ""}}, {{"a", ""}}}));
+    EXPECT_THROW(Csv::ReadNew("a\n1,2"), std::out_of_range);
+    EXPECT_EQ(Csv::Read("a,a\r\n1,2\r\n,3"), (Rows{{{"a", "2"}}}));
+    EXPECT_TRUE(Csv::ReadGSheet("levels", 1).empty());
+}
+
+TEST_F(TablesTest, ABadCellSparesItsFieldAndTheOthersAreFilled)
+{
+    auto prize = Csv::Create<Prize>({{"count", "12"}});
+    Csv::Populate(prize, {{"count", "x"}, {"name", "hint"}});
+    EXPECT_EQ(std::any_cast<int>(Csv::GetPropertyValue(prize, "Count")), 12);
+    EXPECT_EQ(std::any_cast<std::string>(Csv::GetFieldValue(prize, "name")), "hint");
+}
+
+TEST_F(TablesTest, TextsFallBackOnTheFirstLanguageAndThenOnTheKey)
+{
+    Prefs().SetString("Language", "French");
+    ASSERT_TRUE(Localization::LoadCSV("KEY,English,French\r\n\nhi,Hi,\"a,\"\"b\"\"\nc\\nd\"\nbye,Bye\n"));
+    EXPECT_FALSE(Localization::LoadCSV("KEY"));
+    EXPECT_EQ(Localization::Get("hi"), "a,\"b\"\nc\nd");
+    EXPECT_EQ(Localization::Get("bye"), "Bye");
+    EXPECT_EQ(Localization::Get("other"), "other");
+    Localization::LoadCSV("KEY,German\nhi,Hallo", true);
+    Localization::SetLanguage("German");
+    EXPECT_EQ(Localization::Get("hi"), "Hallo");
+    Localization::SetLanguage("Thai");
+    EXPECT_EQ(Localization::Get("hi"), "hi");
+}
+
+TEST_F(TablesTest, ADeviceLanguageWithoutATableGetsTheShippedEnglish)
+{
+    setenv("LC_ALL", "th_TH.UTF-8", 1);
+    LocalizeService().Init();
+    EXPECT_EQ(Localization::Get("tit_warning"), "Warning");
+    EXPECT_EQ(Prefs().GetString("Language"), "English");
+}
+
+TEST_F(TablesTest, ALabelIsTranslatedByTheTextItFirstShowed)
+{
+    Localization::LoadCSV("KEY,English\nsummer,éTÉ CHAUD");
+    auto& label = Stage().AddChild("label");
+    const auto text = label.Add<Text>("summer");
+    label.Add<UILocalizeFirstUpper>();
+    RunFrames(2);
+    EXPECT_EQ(text->GetText(), "Été chaud");
+    Localization::LoadCSV("KEY,English\nsummer,sun");
+    label.SetActive(false).SetActive(true);
+    EXPECT_EQ(text->GetText(), "Sun");
+}
+
+} // namespace
+} // namespace velmora
