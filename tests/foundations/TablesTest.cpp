@@ -11,7 +11,18 @@ namespace {
 
 namespace Csv = CSVOnlineReader;
 using Rows = std::vector<Csv::Row>;
-using TablesTest = EngineTest;
+
+/// Tables ship as they are written, so these tests need no baked assets.
+struct TablesTest : EngineTest {
+    TablesTest() : EngineTest(Options()) {}
+
+    static DeviceOptions Options()
+    {
+        auto options = DeviceOptions::ForTests();
+        options.assetsDir = VELMORA_TESTS_DIR "/../resources";
+        return options;
+    }
+};
 
 struct Prize {
     static constexpr auto TypeName = "Prize";
