@@ -48,10 +48,11 @@ TEST_F(Gallery, TypesDragsAndListsOnlyWhatIsInSight)
     player.Tap("Tab 2");
     EXPECT_FALSE(player.Sees("Page 2"));
     const Vec2 row = player.Find("Row 5").Center();
+    const float before = player.Find("Row 7").Center().y;
     player.Drag(row, row - Vec2{0, 300});
     player.Wait(1);
     EXPECT_FALSE(player.Sees("Row 1"));
-    EXPECT_NEAR(player.Find("Row 7").Center().y, row.y - 300 + 135, 25);
+    EXPECT_NEAR(player.Find("Row 7").Center().y, before - 300, 25);
 }
 
 TEST_F(Gallery, DrawsForShotsAndMeasurements)

@@ -105,7 +105,7 @@ TEST_F(Scrolling, ALongListHoldsOnlyTheCellsInSight)
     list->JumpToDataIndex(501);
     Step();
     const auto& cells = list->ActiveCells();
-    ASSERT_EQ(cells.size(), 9U);
+    ASSERT_EQ(cells.size(), 10U); // Nine cells make 1900 of the 1920 pixels.
     EXPECT_EQ(cells.front()->DataIndex(), 501);
     EXPECT_NEAR(cells.front()->Object().ScreenRect().y, 1920 - 300, 0.5);
 
