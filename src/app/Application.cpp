@@ -7,12 +7,14 @@
 #include "platform/AudioOutput.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Web.h"
 
 #include <fmt/core.h>
 
 #include <random>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -56,6 +58,10 @@ void Application::Frame()
     Start();
     if (engine->RunFrame(device->Options().headless ? Engine::Drawing::Never : Engine::Drawing::WhenChanged)) {
         device->GetWindow().Present();
+        if (!std::exchange(pictureShown, true)) {
+            // The launch benchmark waits for this line.
+            Log::Info("The first picture is on the screen");
+        }
     }
 }
 

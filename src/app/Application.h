@@ -43,6 +43,7 @@ private:
     /// Of what it listens to.
     Owner owner;
     bool started = false;
+    bool pictureShown = false;
     std::optional<bool> storedAtQuit;
 };
 
