@@ -2,6 +2,7 @@
 
 #include "app/StartUp.h"
 #include "engine/Random.h"
+#include "engine/assets/Sprites.h"
 #include "engine/jobs/SavedFiles.h"
 #include "engine/scene/Scenes.h"
 #include "platform/AudioOutput.h"
@@ -24,10 +25,20 @@ constexpr double IdleFrameSeconds = 1.0 / 30;
 constexpr double BackgroundFrameSeconds = 1.0 / 10;
 constexpr int DefaultFrameRate = 60;
 
+/// Sprites of the interface kit are on every screen.
+constexpr std::string_view InterfaceAtlas = "kit";
+
+std::unique_ptr<Device> CreateDevice(const DeviceOptions& options)
+{
+    // The interface's pictures decode on other cores while the window and its drawing context come up.
+    Sprites::Prefetch(Device::AssetsFolderFor(options), InterfaceAtlas);
+    return Device::Create(options);
+}
+
 } // namespace
 
 Application::Application(const Options& options)
-    : device(Device::Create(options.device)), engine(std::make_unique<Engine>())
+    : device(CreateDevice(options.device)), engine(std::make_unique<Engine>())
 {
     Settings::SetCurrent(options.settings);
     Random::Shared().Seed(options.seed ? *options.seed : std::random_device{}());

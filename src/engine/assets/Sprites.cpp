@@ -3,7 +3,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Atlas.h"
 #include "engine/assets/Json.h"
+#include "platform/Bitmap.h"
 #include "platform/Files.h"
+
+#include <future>
 
 namespace velmora {
 
@@ -19,6 +22,18 @@ using Index = std::map<std::string, Listing, std::less<>>;
 
 std::optional<Index> cachedIndex;
 std::map<std::string, TexturePtr> pages;
+std::map<std::string, std::future<std::optional<Bitmap>>> prefetched;
+
+TexturePtr LoadPage(const std::string& name)
+{
+    if (auto found = prefetched.extract(name)) {
+        if (auto bitmap = found.mapped().get()) {
+            return Texture::FromBitmap(std::move(*bitmap));
+        }
+        // Read once more, so that the error names the file.
+    }
+    return Assets::LoadTexture(name);
+}
 
 Index ReadIndex()
 {
@@ -54,7 +69,7 @@ Sprite Sprites::Get(std::string_view name)
     }
     TexturePtr& page = pages[found->second.page];
     if (!page) {
-        page = Assets::LoadTexture(found->second.page);
+        page = LoadPage(found->second.page);
     }
     return Atlas::ReadSprite(name, found->second.entry, page);
 }
@@ -64,10 +79,27 @@ bool Sprites::Exists(std::string_view name)
     return GetIndex().contains(name);
 }
 
+void Sprites::Prefetch(const std::filesystem::path& assetsFolder, std::string_view atlas)
+{
+    const auto listing = Files::Read(assetsFolder / Folder / (std::string(atlas) + ".json"));
+    const auto parsed = listing ? Json::Parse(*listing) : std::nullopt;
+    if (!parsed) {
+        return; // The first Get reports it.
+    }
+    for (const auto& page : (*parsed)["pages"].Items()) {
+        const std::string name = std::string(Folder) + page.AsString();
+        prefetched[name] = std::async(std::launch::async, [path = assetsFolder / name]() -> std::optional<Bitmap> {
+            const auto bytes = Files::Read(path);
+            return bytes ? DecodeImage(*bytes) : std::nullopt;
+        });
+    }
+}
+
 void Sprites::Unload()
 {
     cachedIndex.reset();
     pages.clear();
+    prefetched.clear();
 }
 
 } // namespace velmora

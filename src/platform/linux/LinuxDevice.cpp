@@ -76,7 +76,7 @@ LinuxDevice::LinuxDevice(const DeviceOptions& options)
     : options(options), dataFolder(options),
       picturesFolder(options.dataDir.empty() && !options.temporaryData ? Desktop::PicturesFolder()
                                                                        : dataFolder.Path() / "Pictures"),
-      assetsFolder(options.assetsDir.empty() ? Desktop::AssetsFolder() : options.assetsDir),
+      assetsFolder(AssetsFolderFor(options)),
       deviceId(options.deviceId.empty() ? Desktop::DeviceId() : options.deviceId),
       preferences(dataFolder.Path() / "preferences.db"), clock(options.virtualClock, preferences),
       window(options, assetsFolder / "icon.png"), audio(options.audio)
@@ -136,6 +136,11 @@ std::unique_ptr<Device> Device::Create(const DeviceOptions& options)
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     return std::make_unique<LinuxDevice>(options);
+}
+
+std::filesystem::path Device::AssetsFolderFor(const DeviceOptions& options)
+{
+    return options.assetsDir.empty() ? Desktop::AssetsFolder() : options.assetsDir;
 }
 
 void Device::ShowFatalError(std::string_view message)
