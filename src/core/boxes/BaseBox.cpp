@@ -1,0 +1,150 @@
+#include "core/boxes/BaseBox.h"
+
+#include "core/boxes/BoxController.h"
+#include "core/sound/MusicManager.h"
+#include "engine/animation/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace velmora {
+namespace {
+
+std::string ClassName(const std::type_info& type)
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                           &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+} // namespace
+
+void BaseBox::OnCreate()
+{
+    popupCanvas = Object().Get<Canvas>();
+    if (popupCanvas && isPopup) {
+        popupCanvas->SetLayer(SortingLayer::Popup);
+    }
+    OnAwake();
+}
+
+void BaseBox::OnEnable()
+{
+    if (!isNotStack) {
+        if (!isPopup && canvasGroupPanel) {
+            canvasGroupPanel->blocksRaycasts = false;
+        }
+        BoxController::Instance->AddNewBackObj(*this);
+    }
+    SetIDPopup();
+    DoAppear();
+    OnStart();
+}
+
+void BaseBox::OnDisable()
+{
+    if (OnCloseBox) {
+        const auto action = std::exchange(OnCloseBox, nullptr);
+        action();
+    }
+    if (BoxController::Instance) {
+        BoxController::Instance->actionOnClosedOneBox();
+    }
+}
+
+void BaseBox::SetIDPopup()
+{
+    iDPopup = ClassName(typeid(*this));
+}
+
+void BaseBox::DoAppear()
+{
+    if (isAnim && mainPanel) {
+        KillTweens(*mainPanel);
+        mainPanel->SetScale(0);
+        TweenScale(*mainPanel, 1, AppearTime).Eased(Ease::OutBack).Unscaled();
+    }
+}
+
+void BaseBox::Show()
+{
+    Object().SetActive(true);
+}
+
+void BaseBox::Close()
+{
+    if (!isNotStack && BoxController::Instance) {
+        BoxController::Instance->Remove(*this);
+    }
+    DoClose();
+    if (MusicManager::Instance) {
+        MusicManager::Instance->PlayClickSound();
+    }
+}
+
+void BaseBox::CloseToPoint(Vec2 point)
+{
+    if (!isNotStack && BoxController::Instance) {
+        BoxController::Instance->Remove(*this);
+    }
+    DoCloseToPoint(point);
+}
+
+void BaseBox::DoClose()
+{
+    Object().SetActive(false);
+    if (!isPopup && canvasGroupPanel) {
+        canvasGroupPanel->blocksRaycasts = true;
+    }
+}
+
+void BaseBox::DoCloseToPoint(Vec2 /*point*/)
+{
+    DoClose();
+}
+
+void BaseBox::SaveBox()
+{
+    if (isBoxSave) {
+        BoxController::Instance->AddBoxSave(iDPopup, actionOpenSaveBox);
+    }
+}
+
+void BaseBox::RemoveSaveBox()
+{
+    BoxController::Instance->RemoveBoxSave(iDPopup);
+}
+
+void BaseBox::InitBoxSave(bool save, Action<> openSavedBox)
+{
+    isBoxSave = save;
+    actionOpenSaveBox = std::move(openSavedBox);
+}
+
+void BaseBox::DestroyBox()
+{
+    OnCloseBox();
+    Object().Destroy();
+}
+
+void BaseBox::ChangeLayerHandle(int& indexInStack)
+{
+    if (isPopup) {
+        if (!popupCanvas) {
+            return;
+        }
+        popupCanvas->SetOrder(indexInStack + BoxController::BASE_INDEX_LAYER);
+        OnChangeLayer(static_cast<int>(popupCanvas->Layer()));
+        indexInStack += BoxController::LayerStep;
+    } else if (contentPanel) {
+        Object().MoveToFront();
+    }
+}
+
+} // namespace velmora
