@@ -1,6 +1,10 @@
 #include "app/StartUp.h"
 
 #include "app/gallery/Gallery.h"
+#include "core/boxes/BoxController.h"
+#include "core/effects/MoneyEffectController.h"
+#include "core/popups/views/PopupViews.h"
+#include "core/sound/MusicManager.h"
 #include "engine/scene/Scenes.h"
 #include "foundations/constants/SceneName.h"
 #include "foundations/threads/SubThreadController.h"
@@ -13,11 +17,17 @@ void RegisterScenes()
     RegisterGallery();
 }
 
-void RegisterResources() {}
+void RegisterResources()
+{
+    RegisterCommonPopups();
+}
 
 void RunStartUpHooks()
 {
     SubThreadController::Init();
+    BoxController::Init();
+    MusicManager::CreateForRun();
+    MoneyEffectController::CreateForRun();
 }
 
 void LoadFirstScene()

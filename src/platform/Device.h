@@ -117,6 +117,9 @@ public:
     virtual void PlayHaptic(Haptic haptic) = 0;
     /// Opens an http or https address in the browser. False for any other address, or when there is no browser.
     virtual bool OpenLink(std::string_view url) = 0;
+    /// Opens a page that ships with the game, assets/pages/NAME, in the browser. False for a name that is not a plain
+    /// file name, a page that is not there, or when there is no browser. A headless device records it as a file link.
+    virtual bool OpenPage(std::string_view name) = 0;
     virtual bool OpenNetworkSettings() = 0;
 
     /// Stays the same for this user on this machine, and tells nothing about either.

@@ -16,6 +16,11 @@ struct Settings {
     bool developer = false;
     /// A test scene to open once start-up is over.
     std::string scene;
+    /// The game's page in a store, its privacy policy and its terms of use. Where one is empty the game shows its own
+    /// page instead.
+    std::string storeLink;
+    std::string policyLink;
+    std::string termsLink;
 
     struct Field {
         /// As the file has it: `name`, or `section.name`.

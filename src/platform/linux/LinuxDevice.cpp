@@ -1,4 +1,5 @@
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/linux/CurlWeb.h"
 #include "platform/linux/Desktop.h"
@@ -37,6 +38,7 @@ public:
     void SetHapticsEnabled(bool enabled) override { hapticsEnabled = enabled; }
     void PlayHaptic(Haptic haptic) override;
     bool OpenLink(std::string_view url) override;
+    bool OpenPage(std::string_view name) override;
     bool OpenNetworkSettings() override;
     const std::string& DeviceId() const override { return deviceId; }
     int ApiLevel() const override { return 0; }
@@ -116,6 +118,21 @@ bool LinuxDevice::OpenLink(std::string_view url)
         return true;
     }
     return Desktop::Launch({"xdg-open", std::string(url)});
+}
+
+bool LinuxDevice::OpenPage(std::string_view name)
+{
+    const fs::path page = assetsFolder / "pages" / name;
+    if (!Files::IsSafeName(name) || !fs::is_regular_file(page)) {
+        Log::Warning("There is no page {} to open", name);
+        return false;
+    }
+    const std::string link = "file://" + fs::absolute(page).lexically_normal().string();
+    if (options.headless) {
+        openedLinks.push_back(link);
+        return true;
+    }
+    return Desktop::Launch({"xdg-open", link});
 }
 
 bool LinuxDevice::OpenNetworkSettings()

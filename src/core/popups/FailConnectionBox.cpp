@@ -1,0 +1,52 @@
+#include "core/popups/FailConnectionBox.h"
+
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "foundations/constants/PathTemplates.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace velmora {
+namespace {
+
+constexpr char LevelUnlockKey[] = "CURRENT_LEVEL_PLAY_1";
+constexpr char CurrentLevelKey[] = "CURRENT_LEVEL";
+constexpr int LevelsBeforeNotice = 3;
+
+} // namespace
+
+Ref<FailConnectionBox> FailConnectionBox::Setup(Action<> onClose, bool /*isSaveBox*/, Action<> /*actionOpenBoxSave*/)
+{
+    if (!instance) {
+        instance = Templates::Instantiate<FailConnectionBox>(PathTemplates::FAIL_CONNECTION_BOX);
+        instance->closePopupFailConnect->onClick.Add(instance.Get(), &FailConnectionBox::CloseBox);
+    }
+    Log::Info("faill ");
+    instance->onClose = std::move(onClose);
+    return instance;
+}
+
+void FailConnectionBox::CloseBox()
+{
+    onClose();
+    Close();
+}
+
+Ref<NoInternetBox> NoInternetBox::Setup()
+{
+    if (!instance) {
+        instance = Templates::Instantiate<NoInternetBox>(PathTemplates::NO_INTERNET_BOX);
+        instance->okButton->onClick.Add(instance.Get(), &NoInternetBox::Close);
+    }
+    return instance;
+}
+
+void NoInternetBox::Show()
+{
+    const int levelUnlock = Prefs().GetInt(LevelUnlockKey, Prefs().GetInt(CurrentLevelKey, 1));
+    if (levelUnlock > LevelsBeforeNotice) {
+        BaseBox::Show();
+    }
+}
+
+} // namespace velmora
