@@ -19,6 +19,9 @@ std::vector<Settings::Field> Settings::Fields()
         {.key = "links.store", .value = &storeLink, .isAddress = true},
         {.key = "links.policy", .value = &policyLink, .isAddress = true},
         {.key = "links.terms", .value = &termsLink, .isAddress = true},
+        {.key = "build.key_alias_password", .value = &keyAliasPassword},
+        {.key = "build.key_store_password", .value = &keyStorePassword},
+        {.key = "build.developer_keys", .value = &developerKeys},
     };
 }
 

@@ -21,6 +21,11 @@ struct Settings {
     std::string storeLink;
     std::string policyLink;
     std::string termsLink;
+    /// Build secrets: the signing key's password and its store's. No run-time use, and no default.
+    std::string keyAliasPassword;
+    std::string keyStorePassword;
+    /// Keys of outside developer services, which the game does not use yet.
+    std::vector<std::string> developerKeys;
 
     struct Field {
         /// As the file has it: `name`, or `section.name`.
