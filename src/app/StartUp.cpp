@@ -1,13 +1,20 @@
 #include "app/StartUp.h"
 
+#include "app/EmbeddedHost.h"
 #include "app/gallery/Gallery.h"
+#include "content/cache/StaticController.h"
+#include "content/levels/LevelConfigUtilities.h"
 #include "core/boxes/BoxController.h"
 #include "core/effects/MoneyEffectController.h"
+#include "core/loading/LoadingScene.h"
 #include "core/popups/views/PopupViews.h"
 #include "core/sound/MusicManager.h"
+#include "core/startup/ApplicationStart.h"
 #include "engine/scene/Scenes.h"
 #include "foundations/constants/SceneName.h"
 #include "foundations/threads/SubThreadController.h"
+#include "services/RemoteConfigService.h"
+#include "services/ServiceAddress.h"
 #include "services/Settings.h"
 
 namespace velmora {
@@ -15,6 +22,7 @@ namespace velmora {
 void RegisterScenes()
 {
     RegisterGallery();
+    RegisterLoadingScene();
 }
 
 void RegisterResources()
@@ -28,6 +36,13 @@ void RunStartUpHooks()
     BoxController::Init();
     MusicManager::CreateForRun();
     MoneyEffectController::CreateForRun();
+    const auto& server = Settings::Current().server;
+    SetServiceAddress(server.empty() ? StartEmbeddedHost() : server);
+    // Read anew from this device's folder.
+    RemoteConfigService::Reset();
+    StaticController::InitInstant(ServiceAddress());
+    LevelConfigUtilities::InitData();
+    ApplicationStart::OnStartBeforeSceneLoad();
 }
 
 void LoadFirstScene()

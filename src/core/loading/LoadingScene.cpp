@@ -1,0 +1,107 @@
+#include "core/loading/LoadingScene.h"
+
+#include "content/levels/ConfigController.h"
+#include "content/levels/QuentaConfigController.h"
+#include "core/loading/StartLoading.h"
+#include "core/profile/UseProfile.h"
+#include "core/root/GameController.h"
+#include "core/saves/SaveController.h"
+#include "engine/assets/Json.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Widgets.h"
+#include "foundations/constants/SceneName.h"
+#include "online/AnalyticsController.h"
+#include "online/ForceUpdateController.h"
+#include "online/LeaderboardController.h"
+#include "online/NimbraAds.h"
+#include "online/SyncController.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "story/DataChapterSave.h"
+
+namespace velmora {
+namespace {
+
+constexpr Vec2 BarSize{760, 64};
+constexpr float EmblemSize = 380;
+
+/// The chapter numbers in the order the story tab lists them; a new player's story opens the first.
+std::vector<int> ReadStoryIndex()
+{
+    const auto path = Device::Current().AssetsFolder() / "story" / "chapters.json";
+    const auto text = Files::Read(path);
+    const auto json = text ? Json::Parse(*text) : std::nullopt;
+    std::vector<int> chapters;
+    for (const auto& chapter : json ? (*json)["chapters"].Items() : Json::Array()) {
+        if (const int number = chapter["showID"].AsInt(0); number > 0) {
+            chapters.push_back(number);
+        }
+    }
+    if (chapters.empty()) {
+        Log::Warning("No chapters in {}; the story opens at chapter 1", path.string());
+        chapters.push_back(1);
+    }
+    return chapters;
+}
+
+Ref<GameController> BuildRoot(SceneObject& stage)
+{
+    auto& object = stage.AddChild("GameController");
+    auto root = object.Add<GameController>();
+    root->useProfile = object.Add<UseProfile>();
+    root->AnalyticsController = object.Add<AnalyticsController>();
+    root->nimbraAds = object.Add<NimbraAds>();
+    root->dataChapterSave = object.Add<DataChapterSave>();
+    root->quentaConfigController = object.Add<QuentaConfigController>();
+    root->configController = object.Add<ConfigController>();
+    root->syncController = object.Add<SyncController>();
+    root->leaderboardController = object.Add<LeaderboardController>();
+    root->saveController = object.Add<SaveController>();
+    root->forceUpdateController = object.Add<ForceUpdateController>();
+    root->levelHolder = object.AddChild("levelHolder");
+    root->storyIndex = ReadStoryIndex();
+    return root;
+}
+
+void BuildScreen(SceneObject& stage, GameController& root)
+{
+    auto& canvas = ui::ScreenCanvas(stage, "LoadingCanvas");
+    ui::Background(canvas, "Background", ui::Backdrop::Teal);
+    auto loading = canvas.Add<StartLoading>();
+    root.startLoading = loading;
+
+    auto& emblem = ui::Area(canvas, "Emblem").AnchorCenter({0, 260});
+    emblem.SetSize({EmblemSize, EmblemSize});
+    ui::Rays(emblem, "Rays", EmblemSize * 1.6f, theme::Gold.WithAlpha(0.5f));
+    ui::Circle(emblem, "Disc", EmblemSize, theme::Paper);
+    ui::Icon(emblem, "Piece", "piece", EmblemSize * 0.62f);
+
+    ui::Label(canvas, "Title", theme::Outlined(theme::Sized(theme::Title, 132), theme::DarkTeal), "Velmora")
+        ->Object()
+        .AnchorCenter({0, -60});
+    ui::Label(canvas, "Subtitle", theme::LightHeading, "Jigsaw Story")->Object().AnchorCenter({0, -150});
+
+    auto bar = ui::ProgressBar(canvas, "progressBar", "Fill", BarSize);
+    bar.root.AnchorBottom({0, 300});
+    loading->progressBar = bar.fill;
+    loading->txtLoading = ui::Label(canvas, "txtLoading", theme::LightBody, "LOADING .");
+    loading->txtLoading->Object().AnchorBottom({0, 210});
+    loading->problemText = ui::Label(canvas, "problemText", theme::LightBody, {}, {860, 260});
+    loading->problemText->Object().AnchorBottom({0, 420}).SetActive(false);
+}
+
+} // namespace
+
+void BuildLoadingScene(SceneObject& stage)
+{
+    const auto root = BuildRoot(stage);
+    BuildScreen(stage, *root);
+}
+
+void RegisterLoadingScene()
+{
+    Scenes::Register(SceneName::LOADING_SCENE, BuildLoadingScene, 0);
+}
+
+} // namespace velmora

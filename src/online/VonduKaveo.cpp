@@ -1,0 +1,18 @@
+#include "online/VonduKaveo.h"
+
+#include "platform/Device.h"
+#include "platform/Preferences.h"
+
+namespace velmora {
+
+void VonduKaveo::ShowConsentForm(Action<bool> onConsentValidated)
+{
+    if (Prefs().GetInt(ChosenKey, 0) == 1 || !Device::Current().IsNetworkReachable()) {
+        onConsentValidated(true);
+        return;
+    }
+    constexpr bool formRequired = false;
+    onConsentValidated(!formRequired);
+}
+
+} // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/events/Action.h"
+
+namespace velmora {
+
+/// The consent flow for adverts and tracking.
+class VonduKaveo {
+public:
+    static constexpr char ChosenKey[] = "is_choose_cmp";
+
+    /// Answers exactly once: at once with acceptance when the player has been through the form or the device is
+    /// offline, and otherwise after the consent platform has answered. This build has no region that requires the
+    /// form, so the platform answers that none is needed.
+    static void ShowConsentForm(Action<bool> onConsentValidated);
+};
+
+} // namespace velmora
