@@ -2,10 +2,12 @@
 
 #include "content/levels/ConfigController.h"
 #include "content/levels/QuentaConfigController.h"
+#include "core/effects/MoneyEffectController.h"
 #include "core/loading/StartLoading.h"
 #include "core/profile/UseProfile.h"
 #include "core/root/GameController.h"
 #include "core/saves/SaveController.h"
+#include "core/sound/MusicManager.h"
 #include "engine/assets/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
@@ -60,6 +62,9 @@ Ref<GameController> BuildRoot(SceneObject& stage)
     root->saveController = object.Add<SaveController>();
     root->forceUpdateController = object.Add<ForceUpdateController>();
     root->levelHolder = object.AddChild("levelHolder");
+    // These two are made for the whole run by start-up hooks.
+    root->musicManager = MusicManager::Instance;
+    root->moneyEffectController = MoneyEffectController::Instance;
     root->storyIndex = ReadStoryIndex();
     return root;
 }

@@ -3,6 +3,7 @@
 #include "content/levels/LevelPreload.h"
 #include "core/root/GameController.h"
 #include "core/saves/SaveController.h"
+#include "core/sound/MusicManager.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -330,7 +331,9 @@ bool UseProfile::OnMusic()
 void UseProfile::SetOnMusic(bool value)
 {
     SetBool("ONOFF_MUSIC", value);
-    MusicSwitched()(value);
+    if (MusicManager::Instance) {
+        MusicManager::Instance->ApplyMusicSwitch(value);
+    }
 }
 
 bool UseProfile::OnSound()
@@ -341,7 +344,9 @@ bool UseProfile::OnSound()
 void UseProfile::SetOnSound(bool value)
 {
     SetBool("ONOFF_SOUND", value);
-    SoundSwitched()(value);
+    if (MusicManager::Instance) {
+        MusicManager::Instance->ApplySoundSwitch(value);
+    }
 }
 
 bool UseProfile::OnVibration()
@@ -353,18 +358,6 @@ void UseProfile::SetOnVibration(bool value)
 {
     SetBool("ONOFF_VIBRATION", value);
     Device::Current().SetHapticsEnabled(value);
-}
-
-Event<bool>& UseProfile::MusicSwitched()
-{
-    static Event<bool> event;
-    return event;
-}
-
-Event<bool>& UseProfile::SoundSwitched()
-{
-    static Event<bool> event;
-    return event;
 }
 
 bool UseProfile::CanShowRate()

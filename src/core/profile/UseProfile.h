@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/levels/LevelData.h"
-#include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 #include "platform/DateTime.h"
 
@@ -71,7 +70,7 @@ public:
     static std::int64_t DataVersion();
     static void SetDataVersion(std::int64_t value);
 
-    // Switches and consent. The sound switches are told to whoever plays, through these events.
+    // Switches and consent. The sound switches also set the volumes of the music's sources.
     static bool OnMusic();
     static void SetOnMusic(bool value);
     static bool OnSound();
@@ -79,8 +78,6 @@ public:
     /// Setting it also switches the device's haptics.
     static bool OnVibration();
     static void SetOnVibration(bool value);
-    static Event<bool>& MusicSwitched();
-    static Event<bool>& SoundSwitched();
     static bool CanShowRate();
     static void SetCanShowRate(bool value);
     static bool IsTrackedPremission();

@@ -6,6 +6,7 @@
 #include "core/profile/UseProfile.h"
 #include "core/remote/RemoteConfigController.h"
 #include "core/saves/SaveController.h"
+#include "core/sound/MusicManager.h"
 #include "engine/scene/Templates.h"
 #include "foundations/constants/PathTemplates.h"
 #include "foundations/constants/QuentaConfig.h"
@@ -57,14 +58,18 @@ void GameController::Init()
     // The gift catalogue (dataContain) is started here.
     configController->Init({this, &GameController::OnCatalogueReady});
     UseProfile::NumberOfAdsInPlay = 0;
-    // The sound volumes (musicManager) are set here.
+    if (musicManager) {
+        musicManager->Init();
+    }
     if (forceUpdateController) {
         forceUpdateController->Init();
     }
     Device::Current().SetHapticsEnabled(UseProfile::OnVibration());
     VonduKaveo::ShowConsentForm({this, &GameController::OnConsentValidated});
     GetAllPuzzle();
-    // The home music starts here.
+    if (musicManager) {
+        musicManager->PlayHomeSceneBackgroundMusic();
+    }
     if (logViewer) {
         logViewer->Destroy();
         Log::SetEnabled(false);
