@@ -147,7 +147,7 @@ Ref<Button> SettingRow(SceneObject& parent, std::string name, std::string_view i
 Ref<SettingsBox> BuildSettingsBox(SceneObject& parent)
 {
     const auto frame = ui::PopupFrame(parent, "SettingsBox",
-                                      {.title = Get("lb_settings"), .size = {920, 1240}, .closeButton = "homeBtn"});
+                                      {.title = Get("lb_settings"), .size = {920, 1080}, .closeButton = "homeBtn"});
     auto box = AttachBox<SettingsBox>(frame);
     box->homeBtn = frame.closeButton;
 

@@ -1,0 +1,138 @@
+#include "core/boxes/BoxController.h"
+#include "core/effects/MoneyEffectController.h"
+#include "core/popups/ConfirmBox.h"
+#include "core/popups/FailConnectionBox.h"
+#include "core/popups/WaitingBox.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/Preferences.h"
+#include "support/Game.h"
+
+namespace velmora {
+namespace {
+
+/// The common popups over the first scene.
+class Popups : public Game {
+protected:
+    Popups() { RunFrames(2); }
+};
+
+TEST_F(Popups, TheWaitingBoxStaysUpUntilTheLastQueuedRequestEnds)
+{
+    const auto box = WaitingBox::Setup();
+    box->ShowQueue(true);
+    box->ShowQueue(false);
+    EXPECT_TRUE(BoxController::Instance->isLockEscape);
+    box->HideQueue();
+    EXPECT_TRUE(box->Object().IsActive());
+    box->HideQueue();
+    EXPECT_FALSE(box->Object().IsActive());
+    EXPECT_FALSE(BoxController::Instance->isLockEscape);
+    box->HideQueue();
+    box->ShowQueue(true);
+    box->HideQueue();
+    EXPECT_FALSE(box->Object().IsActive());
+}
+
+TEST_F(Popups, AShortTimeOutHidesInRealTimeAndAQueuedBoxOnlyRunsTheAction)
+{
+    const auto box = WaitingBox::Setup();
+    box->ShowWaiting(2.0);
+    Time::SetScale(0);
+    RunSeconds(1.5);
+    EXPECT_TRUE(box->Object().IsActive());
+    RunSeconds(1);
+    EXPECT_FALSE(box->Object().IsActive());
+    Time::SetScale(1);
+
+    int timedOut = 0;
+    box->ShowQueue(false);
+    box->ShowWaiting(1.0, {box, [&timedOut] { ++timedOut; }}, false);
+    RunSeconds(1.5);
+    EXPECT_EQ(timedOut, 1);
+    EXPECT_TRUE(box->Object().IsActive());
+}
+
+TEST_F(Popups, AQuestionWithoutLabelsAsksYesOrNoAndEachButtonClosesFirst)
+{
+    bool answered = false;
+    const auto box = ConfirmBox::Setup();
+    box->AddMessageYesNo("Leave?", "Your pieces are kept.", nullptr, {box, [&] {
+                                                                          answered = true;
+                                                                          EXPECT_FALSE(box->Object().IsActive());
+                                                                      }});
+    RunSeconds(0.6);
+    EXPECT_EQ(box->textYes->GetText(), "Yes");
+    EXPECT_EQ(box->textNo->GetText(), "No");
+    EXPECT_FALSE(box->closeBtn->Object().IsActive());
+    Tap("noBtn");
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(BoxController::Instance->IsEmptyStackBox());
+
+    ConfirmBox::Setup()->AddMessageYes("Network Error", "Can't connect to server!\nPlease retry later!", nullptr);
+    RunSeconds(0.6);
+    EXPECT_FALSE(box->noBtn->Object().IsActive());
+    EXPECT_EQ(ConfirmBox::instance.Get(), &box->Object());
+}
+
+TEST_F(Popups, TheConnectionBoxRunsItsCloseActionAndTheNoticeWaitsForTheFourthLevel)
+{
+    int closed = 0;
+    const auto failed = FailConnectionBox::Setup({Owner::WholeRun(), [&closed] { ++closed; }});
+    EXPECT_FALSE(failed->Object().IsActive());
+    failed->Show();
+    RunSeconds(0.6);
+    Tap("closePopupFailConnect");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(failed->Object().IsActive());
+
+    const auto notice = NoInternetBox::Setup();
+    Prefs().SetInt("CURRENT_LEVEL_PLAY_1", 3);
+    notice->Show();
+    EXPECT_FALSE(notice->Object().IsActive());
+    Prefs().SetInt("CURRENT_LEVEL_PLAY_1", 4);
+    notice->Show();
+    EXPECT_TRUE(notice->Object().IsActive());
+}
+
+TEST_F(Popups, MessagesRunSideBySideAndFloatAwayWhileTimeStandsStill)
+{
+    auto& effects = *MoneyEffectController::Instance;
+    Time::SetScale(0);
+    effects.SpawnEffectText_FlyUp({0, 0}, "No video at the moment!", Color::White(), false, false, nullptr);
+    effects.SpawnEffectText_FlyUp({0, 1}, "Coming soon!", Color::White(), false, false, nullptr);
+    ASSERT_EQ(effects.poolEffect.size(), 2U);
+    RunSeconds(2);
+    for (const auto& effect : effects.poolEffect) {
+        EXPECT_FALSE(effect->Object().IsActive());
+    }
+    effects.SpawnEffect_FlyUp({0, 0}, GiftType::Coin, 5, Color::White(), false, false, nullptr,
+                              MoneyEffect::TypeMoveEffect::MoveDown);
+    ASSERT_EQ(effects.poolEffect.size(), 3U);
+    EXPECT_EQ(effects.poolEffect[2]->addValueTxt->GetText(), "+5");
+    EXPECT_EQ(effects.poolEffect[2]->typeMoveEffect, MoneyEffect::TypeMoveEffect::FlyUp);
+    Time::SetScale(1);
+}
+
+TEST_F(Popups, EveryFlyingIconRunsItsArrivalOnce)
+{
+    int arrived = 0;
+    MoneyEffectController::Instance->SpawnEffect_GoDestination(
+        {0, -2}, GiftType::Coin, 10, {Owner::WholeRun(), [&arrived] { ++arrived; }}, {0, 4}, false, nullptr);
+    RunSeconds(2);
+    EXPECT_GE(arrived, MoneyEffectController::FewestFlyingIcons);
+    EXPECT_LE(arrived, MoneyEffectController::MostFlyingIcons);
+}
+
+TEST(RewardAmounts, ShowTheirSign)
+{
+    EXPECT_EQ(MoneyEffect::AmountText(0), "+0");
+    EXPECT_EQ(MoneyEffect::AmountText(12), "+12");
+    EXPECT_EQ(MoneyEffect::AmountText(-20), "-20");
+    EXPECT_EQ(MoneyEffect::GetPointDistanceFromObject(250, {0, 1}, {10, 0}), (Vec2{10, 250}));
+    EXPECT_EQ(MoneyEffect::GetPointDistanceFromObject(5, {0, 0}, {1, 2}), (Vec2{1, 2}));
+}
+
+} // namespace
+} // namespace velmora
