@@ -6,6 +6,7 @@
 #include "content/levels/LevelConfigUtilities.h"
 #include "core/boxes/BoxController.h"
 #include "core/effects/MoneyEffectController.h"
+#include "core/home/views/HomeView.h"
 #include "core/loading/LoadingScene.h"
 #include "core/popups/views/PopupViews.h"
 #include "core/sound/MusicManager.h"
@@ -23,6 +24,7 @@ void RegisterScenes()
 {
     RegisterGallery();
     RegisterLoadingScene();
+    RegisterHomeScene();
 }
 
 void RegisterResources()

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace velmora {
+
+class Button;
+class Image;
+class StoryElement;
+class Text;
+
+/// The story pieces on the home screen's top bar: how many the player holds, how close that is to what the current
+/// chapter's next step needs, and a way into the story.
+class HelpStory : public Component {
+public:
+    /// Shown when the player holds enough pieces for the next step.
+    Ref<SceneObject> iconHelp;
+    Ref<Text> txtJigsaw;
+    Ref<Image> chapterIcon;
+    Ref<Image> progress;
+    /// Where flying pieces land.
+    Ref<SceneObject> pieceIcon;
+    Ref<Button> button;
+
+    /// Points the widget at a chapter, and shows the pieces not still on their way.
+    void InitHelp(const StoryElement& element);
+    /// Opens the story, or shows the story tab once every chapter is done.
+    void OpenStory();
+    /// A piece has arrived.
+    void AddArrivedPiece();
+
+protected:
+    void OnCreate() override;
+
+private:
+    int shownPieces = 0;
+    int need = 1;
+};
+
+} // namespace velmora

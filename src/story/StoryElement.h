@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "story/StoryChapter.h"
+
+namespace velmora {
+
+class Button;
+class Image;
+class Text;
+
+/// A chapter's card in the story tab's list.
+class StoryElement : public Component {
+public:
+    enum class State { Locked, Current, Done };
+
+    int showID = 0;
+    /// The chapter's small picture.
+    Sprite icon;
+    /// The pieces that the chapter's next step needs.
+    int jigsawNeed = 0;
+    StoryChapter chapter;
+
+    Ref<Image> picture;
+    Ref<Text> statusText;
+    Ref<Button> playBtn;
+    Ref<SceneObject> lockedMark;
+    Ref<SceneObject> doneMark;
+
+    void Show(State state);
+    State Shown() const { return shown; }
+
+private:
+    State shown = State::Locked;
+};
+
+} // namespace velmora

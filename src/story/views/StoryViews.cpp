@@ -1,0 +1,155 @@
+#include "story/views/StoryViews.h"
+
+#include "core/home/HomeScene.h"
+#include "core/home/HomeTabPage.h"
+#include "engine/assets/Sprites.h"
+#include "engine/ui/Mask.h"
+#include "engine/widgets/Widgets.h"
+#include "foundations/localisation/Localization.h"
+#include "story/DataStoryUI.h"
+#include "story/HelpStory.h"
+#include "story/JigsawGiftRecive.h"
+#include "story/ScrollSpeedDetector.h"
+#include "story/StoryElement.h"
+
+namespace velmora {
+namespace {
+
+using Localization::Get;
+
+constexpr Vec2 HelpSize{600, 112};
+constexpr Vec2 CardSize{1000, 660};
+constexpr Vec2 PictureSize{952, 420};
+constexpr int GiftOrder = 3000;
+
+std::string ChapterCaption(int number)
+{
+    auto text = Get("lb_chapter");
+    if (const auto at = text.find("{0}"); at != std::string::npos) {
+        text.replace(at, 3, std::to_string(number));
+    }
+    return text;
+}
+
+Ref<StoryElement> BuildChapterCard(SceneObject& parent, const StoryChapter& chapter)
+{
+    auto& card = ui::Card(parent, "Chapter " + std::to_string(chapter.showID), CardSize);
+    const auto element = card.Add<StoryElement>();
+    element->chapter = chapter;
+    element->showID = chapter.showID;
+    element->icon = Sprites::Get(chapter.icon);
+    element->jigsawNeed = chapter.defaultJigsawNeed;
+
+    auto& window = card.AddChild("Window").SetSize(PictureSize).AnchorTop({0, -24});
+    window.Add<Mask>(theme::ThumbnailRadius);
+    element->picture = window.Add<Image>(Sprites::Get(chapter.demo));
+    element->picture->SetMode(Image::Mode::Cover);
+
+    auto& words = card.AddChild("Words").SetSize({640, 150}).AnchorBottomLeft({40, theme::CardLip + 16});
+    ui::Label(words, "Number", theme::Caption, ChapterCaption(chapter.showID))->Object().AnchorTopLeft();
+    const auto title =
+        ui::Label(words, "Title", theme::Aligned(theme::Heading, TextAlign::Left), chapter.title, {640, 64});
+    title->Object().AnchorLeft({0, -4});
+    element->statusText = ui::Label(words, "statusText", theme::Caption);
+    element->statusText->Object().AnchorBottomLeft();
+
+    auto& side = card.AddChild("Side").SetSize({260, 150}).AnchorBottomRight({-32, theme::CardLip + 10});
+    element->playBtn = ui::PrimaryButton(side, "playBtn", Get("lb_play"), {240, 120});
+    auto& locked = ui::Circle(side, "lockedMark", 120, theme::Sand)->Object().AnchorRight({-60, 0});
+    ui::Icon(locked, "Icon", "padlock", 84);
+    element->lockedMark = &locked;
+    auto& done = ui::Circle(side, "doneMark", 120, theme::Mint)->Object().AnchorRight({-60, 0});
+    ui::Icon(done, "Icon", "tick", 96);
+    element->doneMark = &done;
+    return element;
+}
+
+/// The story tab: the date, and the chapters one under another.
+class StoryPage : public HomeTabPage {
+public:
+    Ref<DataStoryUI> dataStory;
+    Ref<ScrollSpeedDetector> speedDetector;
+    Ref<Text> curTime;
+
+    void Attach(HomeScene& home) override
+    {
+        home.dataStory = dataStory;
+        home.speedDetector = speedDetector;
+        home.curTime = curTime;
+    }
+
+    void OnTabShown() override { dataStory->Refresh(); }
+};
+
+Ref<StoryPage> BuildStoryPage(SceneObject& parent)
+{
+    auto& root = ui::Area(parent, "StoryContent");
+    const auto page = root.Add<StoryPage>();
+    const Insets padding{theme::Margin, 2 * theme::Margin, theme::Margin, theme::AwningDrop + theme::Margin};
+    const auto scroll = ui::ScrollList(root, "storyList", Axis::Vertical, 40, padding);
+
+    auto& header = ui::Column(*scroll->content, "Header", 4);
+    page->curTime = ui::Label(header, "curTime", theme::Caption);
+    ui::Label(header, "Title", theme::Title, Get("lb_your_story"));
+
+    page->speedDetector = scroll->Object().Add<ScrollSpeedDetector>();
+    page->speedDetector->scrollView = scroll;
+    page->speedDetector->SetEnabled(false);
+
+    page->dataStory = root.Add<DataStoryUI>();
+    page->dataStory->content = scroll->content;
+    page->dataStory->elementTemplate = BuildChapterCard;
+    page->dataStory->Build(ShippedStoryChapters().chapters);
+    return page;
+}
+
+} // namespace
+
+Ref<HelpStory> BuildHelpStory(SceneObject& parent)
+{
+    const auto button = ui::PlainButton(parent, "helpStory", HelpSize);
+    auto& face = *button->face;
+    ui::Pill(face, "Pill", HelpSize);
+    const auto help = button->Object().Add<HelpStory>();
+    help->button = button;
+
+    auto& disc = ui::Circle(face, "Disc", 96, theme::Cream)->Object().AnchorLeft({10, 0});
+    help->chapterIcon = ui::Picture(disc, "chapterIcon", "icon-book", {78, 78});
+    help->chapterIcon->SetMode(Image::Mode::PreserveAspect);
+
+    const auto bar = ui::ProgressBar(face, "Progress", "Fill", {250, 44});
+    bar.root.AnchorLeft({124, 0});
+    help->progress = bar.fill;
+
+    auto& counter = face.AddChild("Pieces").SetSize({180, 100}).AnchorRight({-16, 0});
+    help->pieceIcon = &ui::Icon(counter, "pieceIcon", "piece", 80)->Object().AnchorLeft();
+    help->txtJigsaw = ui::Label(counter, "txtJigsaw", theme::Counter, "0");
+    help->txtJigsaw->Object().AnchorLeft({92, 2}).SetPivot({0, 0.5f});
+
+    help->iconHelp = &ui::Badge(face, "iconHelp").root;
+    help->iconHelp->SetActive(false);
+    return help;
+}
+
+Ref<JigsawGiftRecive> BuildJigsawGift(SceneObject& parent)
+{
+    auto& root = ui::ScreenCanvas(parent, "JigsawGift", SortingLayer::Popup, GiftOrder);
+    const auto gift = root.Add<JigsawGiftRecive>();
+    ui::Fill(root, "Dim", theme::Dim.WithAlpha(0.5f))->raycastTarget = true;
+    auto& board = root.AddChild("board").SetSize({640, 560}).AnchorCenter({0, theme::BannerHeight / 2});
+    gift->board = &board;
+    ui::Rays(board, "Rays", 720).AnchorCenter({0, 40});
+    auto& card = ui::Card(board, "Card", {560, 460});
+    ui::Ribbon(card, "Ribbon", Get("lb_story_pieces"), 520).root.CenterAt({0.5f, 1}, {0, -10});
+    gift->pieceIcon = &ui::Icon(card, "pieceIcon", "piece", 200)->Object().AnchorCenter({0, 10});
+    gift->amountText = ui::Label(card, "amountText", theme::Outlined(theme::Title));
+    gift->amountText->Object().AnchorBottom({0, 60});
+    return gift;
+}
+
+void RegisterStoryPage()
+{
+    Templates::Register(HomeTabPage::TemplateName(HomeScene::StoryTab), BuildStoryPage);
+}
+
+} // namespace velmora

@@ -1,0 +1,181 @@
+#include "core/home/HomeScene.h"
+
+#include "core/home/HomeController.h"
+#include "core/popups/SettingToggleButton.h"
+#include "core/popups/SettingsBox.h"
+#include "core/profile/UseProfile.h"
+#include "core/sound/MusicManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
+#include "foundations/constants/SceneName.h"
+#include "foundations/scenes/Button2State.h"
+#include "platform/Device.h"
+#include "platform/Preferences.h"
+#include "story/DataChapterSave.h"
+#include "story/HelpStory.h"
+#include "story/ScrollSpeedDetector.h"
+#include "support/Game.h"
+
+#include <array>
+
+namespace velmora {
+namespace {
+
+Options HomeOptions()
+{
+    auto options = Options::ForTests();
+    options.settings.scene = SceneName::HOME_SCENE;
+    return options;
+}
+
+class Home : public Game {
+protected:
+    Home() : Game(HomeOptions()) { Prefs().SetInt("First_story", 1); }
+
+    HomeScene& Open()
+    {
+        RunUntilScene(SceneName::HOME_SCENE);
+        RunFrames(2);
+        return *HomeController::Instance->homeScene;
+    }
+
+    /// Which pages are active, and which tab buttons are drawn selected.
+    static std::array<bool, HomeScene::TabCount> Pages(const HomeScene& home)
+    {
+        std::array<bool, HomeScene::TabCount> shown{};
+        for (int tab = 0; tab < HomeScene::TabCount; ++tab) {
+            shown[tab] = home.objTab[tab]->IsActiveSelf();
+            EXPECT_EQ(home.btnTab[tab]->State(), shown[tab]) << "tab " << tab;
+        }
+        return shown;
+    }
+};
+
+TEST_F(Home, EachTabShowsItsOwnPageAlone)
+{
+    auto& home = Open();
+    EXPECT_EQ(Pages(home), (std::array{false, true, false, false}));
+    for (int tab : {3, 0, 2, 1}) {
+        Tap("Tab " + std::to_string(tab));
+        std::array<bool, HomeScene::TabCount> expected{};
+        expected[tab] = true;
+        EXPECT_EQ(Pages(home), expected) << "after tapping tab " << tab;
+    }
+}
+
+TEST_F(Home, ComingBackFromAStoryShowsTheStoryPageAloneAndLeavesTheJigsawFlagForLater)
+{
+    Prefs().SetBool("STORY_TO_HOME", true);
+    Prefs().SetBool("JIGSAW_TO_HOME", true);
+    auto& home = Open();
+    EXPECT_EQ(Pages(home), (std::array{true, false, false, false}));
+    EXPECT_FALSE(Prefs().GetBool("STORY_TO_HOME"));
+    EXPECT_TRUE(Prefs().GetBool("JIGSAW_TO_HOME"));
+}
+
+TEST_F(Home, ComingBackFromAJigsawShowsTheJigsawPageAlone)
+{
+    Prefs().SetBool("JIGSAW_TO_HOME", true);
+    auto& home = Open();
+    EXPECT_EQ(Pages(home), (std::array{false, false, false, true}));
+    EXPECT_FALSE(Prefs().GetBool("JIGSAW_TO_HOME"));
+}
+
+TEST_F(Home, TheLeaderboardTabSaysWhyItIsEmpty)
+{
+    Open();
+    Tap("Tab 2");
+    EXPECT_TRUE(IsShown("LeaderboardPage"));
+    EXPECT_EQ(Find("LeaderboardPage").Find("Title")->Get<Text>()->GetText(), "The leaderboard is coming");
+}
+
+TEST_F(Home, ASettingsSwitchStoresItsStateAndSetsTheVolume)
+{
+    Open();
+    Tap("settingBtn");
+    RunSeconds(0.6);
+    auto& box = *SettingsBox::instance;
+    EXPECT_TRUE(box.musicSettingToggleButton->state);
+
+    Tap("musicBtn");
+    RunSeconds(0.5);
+    EXPECT_FALSE(box.musicSettingToggleButton->state);
+    EXPECT_EQ(Prefs().GetInt("ONOFF_MUSIC", 1), 0);
+    EXPECT_EQ(MusicManager::Instance->musicSource->Volume(), 0);
+
+    Tap("soundBtn");
+    Tap("soundBtn");
+    RunSeconds(0.5);
+    EXPECT_EQ(Prefs().GetInt("ONOFF_SOUND", 0), 1);
+    EXPECT_EQ(MusicManager::Instance->effectSource->Volume(), 1);
+
+    Tap("homeBtn");
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsShown("SettingsBox"));
+    Tap("settingBtn");
+    RunSeconds(0.6);
+    EXPECT_EQ(SettingsBox::instance.Get(), &box);
+    EXPECT_FALSE(box.musicSettingToggleButton->state);
+}
+
+TEST_F(Home, PiecesWonMeanwhileFlyToTheStoryPiecesAndAreCountedOnce)
+{
+    DataChapterSave::SetTotalJigsaw(2);
+    DataChapterSave::CurrentJigsaw = 3;
+    UseProfile::isReciveJigsaw = true;
+    auto& home = Open();
+    EXPECT_FALSE(UseProfile::isReciveJigsaw);
+    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 5);
+    EXPECT_EQ(home.helpStory->txtJigsaw->GetText(), "2");
+
+    RunSeconds(4);
+    EXPECT_EQ(DataChapterSave::CurrentJigsaw, 0);
+    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 5);
+    EXPECT_EQ(home.helpStory->txtJigsaw->GetText(), "5");
+    EXPECT_FALSE(IsShown("JigsawGift"));
+}
+
+TEST_F(Home, TheStoryListWatchesItsSpeedOnlyAfterAMoment)
+{
+    auto& home = Open();
+    EXPECT_FALSE(home.speedDetector->IsEnabled());
+    RunSeconds(HomeScene::SpeedDetectDelay - 0.2);
+    EXPECT_FALSE(home.speedDetector->IsEnabled());
+    RunSeconds(0.3);
+    EXPECT_TRUE(home.speedDetector->IsEnabled());
+}
+
+Options WithTermsAddress()
+{
+    auto options = HomeOptions();
+    options.settings.termsLink = "https://example.com/terms";
+    return options;
+}
+
+class SettingsLinks : public Game {
+protected:
+    SettingsLinks() : Game(WithTermsAddress()) { Prefs().SetInt("First_story", 1); }
+};
+
+TEST_F(SettingsLinks, OpenTheOperatorsAddressOrElseTheGamesOwnPage)
+{
+    RunUntilScene(SceneName::HOME_SCENE);
+    Tap("settingBtn");
+    RunSeconds(0.6);
+    Tap("privacy");
+    Tap("terms");
+    const auto links = Device::Current().Controls().OpenedLinks();
+    ASSERT_EQ(links.size(), 2U);
+    EXPECT_TRUE(links[0].starts_with("file://"));
+    EXPECT_TRUE(links[0].ends_with("/pages/policy.html"));
+    EXPECT_EQ(links[1], "https://example.com/terms");
+}
+
+TEST(HomeDate, ReadsAsWeekdayMonthAndDay)
+{
+    EXPECT_EQ(HomeScene::DateText(4, 3, 5), "Thursday, March 5");
+    EXPECT_EQ(HomeScene::DateText(0, 12, 31), "Sunday, December 31");
+}
+
+} // namespace
+} // namespace velmora
