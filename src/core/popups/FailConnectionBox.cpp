@@ -1,16 +1,14 @@
 #include "core/popups/FailConnectionBox.h"
 
+#include "core/profile/UseProfile.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "foundations/constants/PathTemplates.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
 
 namespace velmora {
 namespace {
 
-constexpr char LevelUnlockKey[] = "CURRENT_LEVEL_PLAY_1";
-constexpr char CurrentLevelKey[] = "CURRENT_LEVEL";
 constexpr int LevelsBeforeNotice = 3;
 
 } // namespace
@@ -43,8 +41,7 @@ Ref<NoInternetBox> NoInternetBox::Setup()
 
 void NoInternetBox::Show()
 {
-    const int levelUnlock = Prefs().GetInt(LevelUnlockKey, Prefs().GetInt(CurrentLevelKey, 1));
-    if (levelUnlock > LevelsBeforeNotice) {
+    if (UseProfile::LevelUnlock() > LevelsBeforeNotice) {
         BaseBox::Show();
     }
 }

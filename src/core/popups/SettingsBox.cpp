@@ -3,29 +3,20 @@
 #include "core/effects/MoneyEffectController.h"
 #include "core/links/Links.h"
 #include "core/popups/SettingToggleButton.h"
+#include "core/profile/UseProfile.h"
 #include "core/sound/MusicManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "foundations/constants/PathTemplates.h"
 #include "foundations/localisation/Localization.h"
 #include "platform/Device.h"
-#include "platform/Preferences.h"
 
 namespace velmora {
 namespace {
 
-constexpr char MusicKey[] = "ONOFF_MUSIC";
-constexpr char SoundKey[] = "ONOFF_SOUND";
-constexpr char VibrationKey[] = "ONOFF_VIBRATION";
-
-bool VibrationOn()
-{
-    return Prefs().GetBool(VibrationKey, true);
-}
-
 void PlaySuccessHaptic()
 {
-    if (VibrationOn()) {
+    if (UseProfile::OnVibration()) {
         Device::Current().PlayHaptic(Haptic::Success);
     }
 }
@@ -66,7 +57,7 @@ void SettingsBox::OnShow()
     musicSettingToggleButton = musicBtn->Object().Get<SettingToggleButton>();
     soundSettingToggleButton = soundBtn->Object().Get<SettingToggleButton>();
     vibrationSettingToggleButton = vibrationBtn->Object().Get<SettingToggleButton>();
-    vibrationSettingToggleButton->UpdateToggleButton(VibrationOn());
+    vibrationSettingToggleButton->UpdateToggleButton(UseProfile::OnVibration());
     soundSettingToggleButton->UpdateToggleButton(MusicManager::SoundVolume() != 0);
     musicSettingToggleButton->UpdateToggleButton(MusicManager::MusicVolume() != 0);
 }
@@ -80,10 +71,7 @@ void SettingsBox::SetOnOffMusic()
 {
     PlaySuccessHaptic();
     const bool on = !musicSettingToggleButton->state;
-    Prefs().SetBool(MusicKey, on);
-    if (MusicManager::Instance) {
-        MusicManager::Instance->ApplyMusicSwitch(on);
-    }
+    UseProfile::SetOnMusic(on);
     musicSettingToggleButton->UpdateToggleButton(on);
 }
 
@@ -91,22 +79,18 @@ void SettingsBox::SetOnOffSound()
 {
     PlaySuccessHaptic();
     const bool on = !soundSettingToggleButton->state;
-    Prefs().SetBool(SoundKey, on);
-    if (MusicManager::Instance) {
-        MusicManager::Instance->ApplySoundSwitch(on);
-    }
+    UseProfile::SetOnSound(on);
     soundSettingToggleButton->UpdateToggleButton(on);
 }
 
 void SettingsBox::SetOnOffVibration()
 {
-    auto& device = Device::Current();
     const bool on = !vibrationSettingToggleButton->state;
-    device.SetHapticsEnabled(on);
+    // The profile's setter switches the haptics too, so the warning comes after it.
+    UseProfile::SetOnVibration(on);
     if (on) {
-        device.PlayHaptic(Haptic::Warning);
+        Device::Current().PlayHaptic(Haptic::Warning);
     }
-    Prefs().SetBool(VibrationKey, on);
     vibrationSettingToggleButton->UpdateToggleButton(on);
 }
 

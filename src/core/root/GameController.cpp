@@ -2,6 +2,8 @@
 
 #include "content/levels/ConfigController.h"
 #include "content/levels/LevelPreload.h"
+#include "core/effects/MoneyEffectController.h"
+#include "core/gifts/GiftDatabase.h"
 #include "core/loading/StartLoading.h"
 #include "core/profile/UseProfile.h"
 #include "core/remote/RemoteConfigController.h"
@@ -55,7 +57,10 @@ void GameController::Start()
 
 void GameController::Init()
 {
-    // The gift catalogue (dataContain) is started here.
+    TakeRunWideControllers();
+    if (dataContain) {
+        dataContain->Init();
+    }
     configController->Init({this, &GameController::OnCatalogueReady});
     UseProfile::NumberOfAdsInPlay = 0;
     if (musicManager) {
@@ -74,6 +79,14 @@ void GameController::Init()
         logViewer->Destroy();
         Log::SetEnabled(false);
     }
+}
+
+void GameController::TakeRunWideControllers()
+{
+    // The start-up hooks made these before the first scene, so that popups, sounds and effects work in every scene.
+    musicManager = MusicManager::Instance;
+    moneyEffectController = MoneyEffectController::Instance;
+    dataContain = DataContain::Instance;
 }
 
 void GameController::OnConsentValidated(bool accepted)

@@ -102,6 +102,7 @@ protected:
 
 private:
     void Init();
+    void TakeRunWideControllers();
     void InitLoadScene();
     void OnConsentValidated(bool accepted);
     void OnCatalogueReady();

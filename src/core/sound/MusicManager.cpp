@@ -1,5 +1,6 @@
 #include "core/sound/MusicManager.h"
 
+#include "core/profile/UseProfile.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
@@ -8,8 +9,6 @@
 namespace velmora {
 namespace {
 
-constexpr char MusicSwitchKey[] = "ONOFF_MUSIC";
-constexpr char SoundSwitchKey[] = "ONOFF_SOUND";
 constexpr float RepeatSpacing = 0.2f;
 
 Ref<AudioSource> AddSource(SceneObject& parent, std::string name)
@@ -51,6 +50,8 @@ void MusicManager::OnCreate()
     if (!Instance) {
         Instance = this;
     }
+    UseProfile::MusicSwitched().Add(this, &MusicManager::ApplyMusicSwitch);
+    UseProfile::SoundSwitched().Add(this, &MusicManager::ApplySoundSwitch);
 }
 
 void MusicManager::OnDestroy()
@@ -68,12 +69,12 @@ void MusicManager::Init()
 
 bool MusicManager::MusicSwitch()
 {
-    return Prefs().GetInt(MusicSwitchKey, 1) == 1;
+    return UseProfile::OnMusic();
 }
 
 bool MusicManager::SoundSwitch()
 {
-    return Prefs().GetInt(SoundSwitchKey, 1) == 1;
+    return UseProfile::OnSound();
 }
 
 float MusicManager::MusicVolume()

@@ -79,7 +79,7 @@ public:
     /// The player's switches, as stored.
     static bool MusicSwitch();
     static bool SoundSwitch();
-    /// What a change of a switch does to the sources at once.
+    /// What a change of a switch does to the sources at once. The profile's setters call them.
     void ApplyMusicSwitch(bool on);
     void ApplySoundSwitch(bool on);
 
