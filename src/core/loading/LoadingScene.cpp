@@ -3,6 +3,7 @@
 #include "content/levels/ConfigController.h"
 #include "content/levels/QuentaConfigController.h"
 #include "core/effects/MoneyEffectController.h"
+#include "core/gifts/GiftDatabase.h"
 #include "core/loading/StartLoading.h"
 #include "core/profile/UseProfile.h"
 #include "core/root/GameController.h"
@@ -62,9 +63,10 @@ Ref<GameController> BuildRoot(SceneObject& stage)
     root->saveController = object.Add<SaveController>();
     root->forceUpdateController = object.Add<ForceUpdateController>();
     root->levelHolder = object.AddChild("levelHolder");
-    // These two are made for the whole run by start-up hooks.
+    // These three are made for the whole run by start-up hooks.
     root->musicManager = MusicManager::Instance;
     root->moneyEffectController = MoneyEffectController::Instance;
+    root->dataContain = DataContain::Instance;
     root->storyIndex = ReadStoryIndex();
     return root;
 }

@@ -2,7 +2,6 @@
 
 #include "content/levels/ConfigController.h"
 #include "content/levels/LevelPreload.h"
-#include "core/effects/MoneyEffectController.h"
 #include "core/gifts/GiftDatabase.h"
 #include "core/loading/StartLoading.h"
 #include "core/profile/UseProfile.h"
@@ -57,7 +56,6 @@ void GameController::Start()
 
 void GameController::Init()
 {
-    TakeRunWideControllers();
     if (dataContain) {
         dataContain->Init();
     }
@@ -79,14 +77,6 @@ void GameController::Init()
         logViewer->Destroy();
         Log::SetEnabled(false);
     }
-}
-
-void GameController::TakeRunWideControllers()
-{
-    // The start-up hooks made these before the first scene, so that popups, sounds and effects work in every scene.
-    musicManager = MusicManager::Instance;
-    moneyEffectController = MoneyEffectController::Instance;
-    dataContain = DataContain::Instance;
 }
 
 void GameController::OnConsentValidated(bool accepted)

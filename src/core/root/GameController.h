@@ -102,7 +102,6 @@ protected:
 
 private:
     void Init();
-    void TakeRunWideControllers();
     void InitLoadScene();
     void OnConsentValidated(bool accepted);
     void OnCatalogueReady();

@@ -50,8 +50,6 @@ void MusicManager::OnCreate()
     if (!Instance) {
         Instance = this;
     }
-    UseProfile::MusicSwitched().Add(this, &MusicManager::ApplyMusicSwitch);
-    UseProfile::SoundSwitched().Add(this, &MusicManager::ApplySoundSwitch);
 }
 
 void MusicManager::OnDestroy()
