@@ -23,6 +23,19 @@ void AnalyticsController::LogEvent(const AnalyticsEvent& event)
     }
 }
 
+void AnalyticsController::LogStartLevel(int level, UnlockCondition unlockCondition)
+{
+    LogEvent({"level_start", {{"level", std::to_string(level)}, {"unlock", std::string(NameOf(unlockCondition))}}});
+}
+
+void AnalyticsController::LogLevelEnd(int levelId, UnlockCondition unlockCondition, bool success)
+{
+    LogEvent({"level_end",
+              {{"level", std::to_string(levelId)},
+               {"unlock", std::string(NameOf(unlockCondition))},
+               {"success", success ? "true" : "false"}}});
+}
+
 void AnalyticsController::LogEventQueued(AnalyticsEvent event)
 {
     if (initialized) {

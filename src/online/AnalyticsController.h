@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/levels/LevelData.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -26,6 +27,9 @@ public:
 
     static void LogEvent(const AnalyticsEvent& event);
     static void LogEventQueued(AnalyticsEvent event);
+    /// The standard events of a picture level: started, with its shown number, and ended, with its real id.
+    static void LogStartLevel(int level, UnlockCondition unlockCondition);
+    static void LogLevelEnd(int levelId, UnlockCondition unlockCondition, bool success);
     /// "retent_type", "days_played", "retent_type" again and "level", as decimal text.
     static void SetUserProperties();
     static void SetUserProperty(const std::string& name, const std::string& value);

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "services/Settings.h"
 
 namespace velmora {
 
@@ -21,7 +22,12 @@ void NimbraAds::LoadBannerNimbra()
     bannerRequested = true;
 }
 
-bool NimbraAds::ShowVideoReward(Action<> /*actionReward*/, Action<> actionNotLoadedVideo, Action<> /*actionClose*/,
+bool NimbraAds::IsRewardedReady() const
+{
+    return Settings::Current().scriptedAdverts;
+}
+
+bool NimbraAds::ShowVideoReward(Action<> actionReward, Action<> actionNotLoadedVideo, Action<> actionClose,
                                 ActionWatchVideo placement, int level)
 {
     if (!Device::Current().IsNetworkReachable()) {
@@ -33,7 +39,19 @@ bool NimbraAds::ShowVideoReward(Action<> /*actionReward*/, Action<> actionNotLoa
         actionNotLoadedVideo();
         return false;
     }
+    // The scripted network plays its advert to the end at once.
+    actionReward();
+    actionClose();
     return true;
+}
+
+bool NimbraAds::ShowInterstitial(bool /*isShowImmediatly*/, const std::string& actionWatchLog,
+                                 Action<> actionIniterClose, Action<> /*actionIniterShow*/,
+                                 Action<> /*actionNotLoaded*/, bool /*isShowBreakAds*/)
+{
+    Log::Info("Interstitial asked for: {}", actionWatchLog);
+    actionIniterClose();
+    return false;
 }
 
 bool NimbraAds::ShowInterstitialClick(bool isShowImmediatly, const std::string& actionWatchLog,

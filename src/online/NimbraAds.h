@@ -8,7 +8,7 @@
 namespace velmora {
 
 /// The placements under which rewarded adverts are shown.
-enum class ActionWatchVideo { Daily = 7, UnlockPic = 9, ClaimX2DailyQuest = 10 };
+enum class ActionWatchVideo { Hint = 6, Daily = 7, UnlockPic = 9, ClaimX2DailyQuest = 10, SaveImage = 11, Shuffe = 12 };
 
 /// The advert controller. No advert network is linked into this build yet, so no advert is ever ready: every offer
 /// answers as "not loaded", and every interstitial request goes straight on.
@@ -24,6 +24,10 @@ public:
     /// False when no advert could be shown; `actionNotLoadedVideo` has then run.
     bool ShowVideoReward(Action<> actionReward, Action<> actionNotLoadedVideo, Action<> actionClose,
                          ActionWatchVideo placement, int level);
+    /// The interstitial during play, after a short notice of the break when `isShowBreakAds`. `actionIniterClose`
+    /// runs when it closes, or at once when none is shown; false then.
+    bool ShowInterstitial(bool isShowImmediatly, const std::string& actionWatchLog, Action<> actionIniterClose,
+                          Action<> actionIniterShow, Action<> actionNotLoaded, bool isShowBreakAds);
     /// Always true. `actionIniterClose` runs when the advert closes, or at once when none is shown.
     bool ShowInterstitialClick(bool isShowImmediatly, const std::string& actionWatchLog, Action<> actionIniterClose,
                                Action<> actionIniterShow, int level);
@@ -34,7 +38,8 @@ public:
     RoutineHandle routineStartAppOpenAds;
 
 private:
-    bool IsRewardedReady() const { return false; }
+    /// Only the scripted network of the settings has adverts, and it grants every reward.
+    bool IsRewardedReady() const;
     bool IsInterstitialReady() const { return false; }
 
     bool initialised = false;

@@ -16,6 +16,7 @@ std::vector<Settings::Field> Settings::Fields()
     return {
         {.key = "server", .value = &server, .isAddress = true},
         {.key = "developer", .value = &developer},
+        {.key = "adverts.scripted", .value = &scriptedAdverts},
         {.key = "links.store", .value = &storeLink, .isAddress = true},
         {.key = "links.policy", .value = &policyLink, .isAddress = true},
         {.key = "links.terms", .value = &termsLink, .isAddress = true},
