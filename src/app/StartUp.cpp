@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundations/constants/SceneName.h"
 #include "foundations/threads/SubThreadController.h"
+#include "picture/views/GamePlayView.h"
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAddress.h"
 #include "services/Settings.h"
@@ -25,6 +26,7 @@ void RegisterScenes()
     RegisterGallery();
     RegisterLoadingScene();
     RegisterHomeScene();
+    Scenes::Register(SceneName::GAME_PLAY, BuildGamePlay);
 }
 
 void RegisterResources()

@@ -1,0 +1,223 @@
+#include "picture/GamePlayController.h"
+
+#include "content/levels/LevelConfigUtilities.h"
+#include "core/profile/UseProfile.h"
+#include "core/remote/RemoteConfigController.h"
+#include "core/root/GameController.h"
+#include "core/sound/MusicManager.h"
+#include "engine/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundations/constants/SceneName.h"
+#include "foundations/scenes/Initiate.h"
+#include "online/NimbraAds.h"
+#include "picture/DataLevelSave.h"
+#include "picture/GameScene.h"
+#include "picture/GoalsPost.h"
+#include "picture/Grass.h"
+#include "picture/HScrollController.h"
+#include "picture/Level.h"
+#include "picture/LevelTemplate.h"
+#include "picture/Piece.h"
+#include "picture/TutorialController.h"
+#include "services/Settings.h"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+constexpr int HelpfulPlaces = 3;
+
+int HelpfulChance(int pressesBefore)
+{
+    constexpr int Chances[] = {0, 50, 80};
+    return pressesBefore < std::ssize(Chances) ? Chances[pressesBefore] : 100;
+}
+
+} // namespace
+
+void GamePlayController::ReturnHome()
+{
+    // A test that opens the scene by itself plays the current level, once the catalogue has it.
+    if (Settings::Current().scene == SceneName::GAME_PLAY) {
+        if (const auto chosen = LevelConfigUtilities::GetLevelBundleByShowId(UseProfile::CurrentLevel())) {
+            LevelTemplate::LoadAndPlay(*chosen, nullptr, {this, &GamePlayController::GoHome});
+            return;
+        }
+    }
+    GoHome();
+}
+
+void GamePlayController::GoHome()
+{
+    Initiate::Fade(SceneName::HOME_SCENE, Color{0, 0, 0, 1}, FadeSpeed);
+    GameController::Instance->currentScene = SceneType::MainHome;
+}
+
+void GamePlayController::OnAwake()
+{
+    donePieces.clear();
+    if (isStoryMode) {
+        return;
+    }
+    GameController::Instance->currentScene = SceneType::GamePlay;
+    Init();
+}
+
+void GamePlayController::Init()
+{
+    goalsPosts.clear();
+    gameScene->InitEmoji();
+    InitLevel();
+    gameScene->Init();
+    MusicManager::Instance->PlayHomeSceneBackgroundMusic();
+}
+
+void GamePlayController::InitLevel()
+{
+    const auto levelTemplate = GameController::Instance->currentLevel;
+    if (!levelTemplate) {
+        ReturnHome();
+        return;
+    }
+    level = Level::Build(*gameScene->maskLevel->Find("LevelHolder"), levelTemplate, levelTemplate->bundle);
+    CountDonePiece();
+    level->Init();
+    state = level->isWin ? StateGame::Win : StateGame::Playing;
+}
+
+void GamePlayController::CountDonePiece()
+{
+    if (!level || !gameScene->numberPiece) {
+        return;
+    }
+    const int total = static_cast<int>(level->lsDataGoalsPost.size());
+    const int levelId = level->bundle.levelId;
+    const int done =
+        DataLevelSave::IsLevelComplete(levelId) ? total : std::min(total, DataLevelSave::TotalPicesDone(levelId));
+    gameScene->numberPiece->SetText(std::to_string(done) + "/" + std::to_string(total));
+}
+
+void GamePlayController::CheckViewIndex()
+{
+    StartRoutine(CheckViewIndexRoutine());
+}
+
+Routine GamePlayController::CheckViewIndexRoutine()
+{
+    const auto strip = gameScene->controller;
+    strip->currentClickScroll = nullptr;
+    co_await WaitSeconds(StripSettleTime);
+    strip->currentClickScroll = nullptr;
+    for (const auto& piece : level->pieces) {
+        if (piece && !piece->isDone) {
+            piece->InitState(piece->Object().LocalPosition(), piece->Object().SiblingIndex());
+        }
+    }
+    strip->SetLayoutEnabled(true);
+    co_await WaitSeconds(StripLayoutTime);
+    for (const auto& piece : level->pieces) {
+        if (piece && !piece->isDone) {
+            piece->InitState(piece->Object().LocalPosition(), piece->Object().SiblingIndex());
+        }
+    }
+    ++countPicesShowInter;
+    if (isPlaying && !DataLevelSave::IsLevelComplete(level->bundle.levelId) &&
+        countPicesShowInter >= RemoteConfigController::GetIntConfig("count_pices_done_show_inter", 3)) {
+        GameController::Instance->nimbraAds->ShowInterstitial(false, "in_game", nullptr, nullptr, nullptr, true);
+    }
+    strip->currentClickScroll = nullptr;
+    strip->SetLayoutEnabled(false);
+    if (tutorialController) {
+        tutorialController->SetBlockers(false);
+    }
+}
+
+bool GamePlayController::IsShowRate() const
+{
+    if (!UseProfile::CanShowRate() || !level) {
+        return false;
+    }
+    const int shown = level->bundle.showLevel();
+    const int start = RemoteConfigController::GetIntConfig("level_start_show_rate", 3);
+    const int most = RemoteConfigController::GetIntConfig("max_level_show_rate", 15);
+    return shown >= start && (shown == start || (shown <= most && shown % 5 == 0)) &&
+           !DataLevelSave::IsLevelWon(level->bundle.levelId);
+}
+
+void GamePlayController::SortingLayer(GoalsPost& og)
+{
+    goalsPosts.emplace_back(og);
+    og.thumnails->Object().SetParent(*midCanvas, SceneObject::Keep::LocalValues);
+    std::ranges::sort(goalsPosts, {}, [](const Ref<GoalsPost>& post) { return post->id; });
+    for (std::size_t k = 0; k < goalsPosts.size(); ++k) {
+        goalsPosts[k]->thumnails->Object().SetSiblingIndex(static_cast<int>(k) + 1);
+    }
+    bgImgLv->MoveToBack();
+}
+
+void GamePlayController::OnClickShuffe()
+{
+    tutorialController->SetBlockers(true);
+    auto& content = *gameScene->contentInScrollView;
+    const auto first = content.ChildCount() > 0 ? content.Child(0).Get<Piece>() : nullptr;
+    if (!first) {
+        return;
+    }
+    tutorialController->MoveContetnScr(first->id, {this, [this] {
+                                                       const int pressesBefore = sfCount++;
+                                                       per = HelpfulChance(pressesBefore);
+                                                       if (Random::Shared().Range(0, 100) >= per) {
+                                                           level->StartRoutine(level->ShuffeRandomPieces(true));
+                                                           return;
+                                                       }
+                                                       level->StartRoutine(level->ShuffeRandomPieces(false));
+                                                       CheckShuffe();
+                                                   }});
+}
+
+void GamePlayController::CheckShuffe()
+{
+    if (!level || !level->currentGrass || level->pieces.size() <= HelpfulPlaces) {
+        return;
+    }
+    std::vector<Ref<GoalsPost>> free;
+    for (const auto& post : level->currentGrass->lsGoalsPost) {
+        if (!post->wasActive) {
+            free.push_back(post);
+        }
+    }
+    if (free.empty()) {
+        return;
+    }
+    const auto& chosen = free[Random::Shared().Range(0, static_cast<int>(free.size()))];
+    const int place = Random::Shared().Range(0, HelpfulPlaces);
+    if (chosen->piece && level->pieces[place]) {
+        SwapPos(*level->pieces[place], *chosen->piece);
+    }
+}
+
+void GamePlayController::SwapPos(Piece& piece1, Piece& piece2)
+{
+    if (!level || level->pieces.size() <= HelpfulPlaces) {
+        return;
+    }
+    auto& first = piece1.Object();
+    auto& second = piece2.Object();
+    const Vec2 place = first.LocalPosition();
+    first.SetLocalPosition(second.LocalPosition());
+    second.SetLocalPosition(place);
+    const int index = first.SiblingIndex();
+    first.SetSiblingIndex(second.SiblingIndex());
+    second.SetSiblingIndex(index);
+    auto& pieces = level->pieces;
+    const auto one = std::ranges::find(pieces, Ref<Piece>(piece1));
+    const auto other = std::ranges::find(pieces, Ref<Piece>(piece2));
+    if (one != pieces.end() && other != pieces.end()) {
+        std::iter_swap(one, other);
+    }
+    CheckViewIndex();
+}
+
+} // namespace velmora

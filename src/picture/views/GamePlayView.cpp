@@ -1,0 +1,218 @@
+#include "picture/views/GamePlayView.h"
+
+#include "engine/ui/Fitters.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/widgets/Widgets.h"
+#include "picture/AnimPointUI.h"
+#include "picture/AppPause.h"
+#include "picture/GamePlayController.h"
+#include "picture/GameScene.h"
+#include "picture/HScrollController.h"
+#include "picture/Piece.h"
+#include "picture/TutorialController.h"
+
+namespace velmora {
+namespace {
+
+constexpr Vec2 PictureSize{1080, 1300};
+/// With the banner's strip below it, the picture's lower edge stays 430 above the screen's, as the baker expects.
+constexpr float StripHeight = 280;
+constexpr float CellSize = 280;
+constexpr float PieceSize = 250;
+constexpr float BoosterSize = 150;
+constexpr float EmojiSize = 180;
+
+Ref<Piece> BuildPiece(SceneObject& parent)
+{
+    auto& cell = parent.AddChild("Piece");
+    cell.SetSize({CellSize, CellSize});
+    const auto piece = cell.Add<Piece>();
+    auto& image = cell.AddChild("pieceImg");
+    image.SetSizeDelta({PieceSize, PieceSize});
+    piece->pieceImg = image.Add<Image>();
+    piece->pieceImg->raycastTarget = true;
+    piece->pieceImg->raycastPadding = Insets::All(12);
+    return piece;
+}
+
+/// A round booster button with its count on a badge, or the advert icon when none is left.
+struct Booster {
+    Ref<Button> button;
+    Ref<Text> count;
+    Ref<SceneObject> advert;
+    Ref<SceneObject> blocker;
+};
+
+Booster BuildBooster(SceneObject& parent, std::string name, std::string_view icon, std::string blockerName)
+{
+    Booster booster;
+    booster.button = ui::RoundButton(parent, std::move(name), icon, BoosterSize);
+    const auto badge = ui::Badge(*booster.button->face, "Badge", "0", "txt");
+    booster.count = badge.text;
+    auto& advert = ui::Circle(*booster.button->face, "iconAds", 64, theme::Violet)->Object();
+    advert.AnchorTopRight({8, 8});
+    ui::Icon(advert, "Video", "video", 44);
+    booster.advert = advert;
+    booster.blocker = ui::InputBlocker(booster.button->Object(), std::move(blockerName));
+    booster.blocker->SetActive(false);
+    return booster;
+}
+
+void BuildTopBar(SceneObject& screen, GameScene& scene)
+{
+    auto& bar = ui::Area(screen, "TopBar");
+    bar.StretchTop(190);
+    scene.homeBtn = ui::RoundButton(bar, "homeBtn", "back");
+    scene.homeBtn->Object().AnchorLeft({theme::Margin, 0});
+    scene.settingBtn = ui::RoundButton(bar, "settingBtn", "settings");
+    scene.settingBtn->Object().AnchorRight({-theme::Margin, 0});
+
+    auto title = theme::Outlined(theme::Heading, theme::DarkTeal);
+    title.ellipsis = true;
+    scene.titleText = ui::Label(bar, "titleText", title, "", {600, 70});
+    scene.titleText->Object().AnchorTop({0, -18});
+    const auto progress = ui::ProgressBar(bar, "fillProgressObj", "fillProgress", {560, 60}, "star");
+    progress.root.AnchorBottom({0, 30});
+    scene.fillProgressObj = progress.root;
+    scene.fillProgress = progress.fill;
+
+    auto& count = ui::Area(progress.root, "pieceCountObj");
+    scene.pieceCountObj = count;
+    scene.numberPiece = ui::Label(count, "numberPiece", theme::Outlined(theme::Sized(theme::Counter, 40)), "0/0");
+}
+
+void BuildWinScreen(SceneObject& screen, GameScene& scene)
+{
+    auto& win = ui::Area(screen, "winUI");
+    win.StretchBottom(StripHeight);
+    scene.winUI = win;
+    scene.nextLv = ui::PrimaryButton(win, "nextLv", "Next");
+    scene.nextLv->Object().AnchorCenter({0, 0});
+    scene.replayLv = ui::RoundButton(win, "replayLv", "replay", 144);
+    scene.replayLv->Object().AnchorCenter({-340, 0});
+
+    auto& save = ui::Area(win, "saveImageObj");
+    scene.saveImageObj = save;
+    scene.saveImageBtn = ui::RoundButton(save, "saveImageBtn", "download", 144);
+    scene.saveImageBtn->Object().AnchorCenter({340, 0});
+    auto& advert = ui::Circle(*scene.saveImageBtn->face, "iconAdsSave", 60, theme::Violet)->Object();
+    advert.AnchorTopRight({8, 8});
+    ui::Icon(advert, "Video", "video", 42);
+
+    auto& saved = ui::Pill(win, "youSaveSuccessfullyTextObj", {300, 98});
+    saved.AnchorCenter({340, 0});
+    ui::Label(saved, "Text", theme::Body, "Saved!");
+    scene.youSaveSuccessfullyTextObj = saved;
+
+    auto& points = ui::Pill(win, "PointsPanel", {260, 98});
+    points.AnchorTop({0, 110});
+    ui::Icon(points, "icon", "trophy", 72)->Object().AnchorLeft({16, 0});
+    scene.txtPoint = ui::Label(points, "txtPoint", theme::Counter, "0");
+    scene.txtPoint->Object().AnchorLeft({104, 0});
+    scene.animPoint = points.Add<AnimPointUI>();
+    scene.animPoint->txtPoint = scene.txtPoint;
+    scene.animPoint->icon = points.Find("icon");
+    scene.animPoint->iconPointLevel = scene.nextLv->Object();
+    scene.animPoint->txtCurrentPointLevel = scene.txtPoint;
+    scene.animPoint->star = [](SceneObject& parent) {
+        return Ref<SceneObject>(ui::Icon(parent, "Star", "star", 64)->Object());
+    };
+    points.SetActive(false);
+    win.SetActive(false);
+}
+
+void BuildEmoji(SceneObject& screen, GameScene& scene)
+{
+    auto& spawn = ui::Area(screen, "posSpawn");
+    spawn.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}).SetSizeDelta({EmojiSize, EmojiSize});
+    spawn.SetAnchoredPosition({0, 200});
+    scene.posSpawn = spawn;
+    scene.emoji1Objs.emplace_back(ui::Picture(spawn, "EmojiFun", "emoji-fun", {EmojiSize, EmojiSize})->Object());
+    for (const char* name : {"emoji-think", "emoji-wink"}) {
+        scene.emoji2Objs.emplace_back(ui::Picture(spawn, name, name, {EmojiSize, EmojiSize})->Object());
+    }
+}
+
+} // namespace
+
+void BuildGamePlay(SceneObject& stage)
+{
+    auto& canvas = ui::ScreenCanvas(stage);
+    ui::Background(canvas, "Background", ui::Backdrop::Teal);
+    ui::BannerStrip(canvas);
+    auto& screen = ui::AboveBanner(canvas, "Screen");
+    const auto scene = screen.Add<GameScene>();
+    const auto game = screen.Add<GamePlayController>();
+    const auto tutorial = screen.Add<TutorialController>();
+    screen.Add<AppPause>();
+    game->gameScene = scene;
+    game->tutorialController = tutorial;
+    scene->canvasGame = canvas;
+
+    auto& holder = screen.AddChild("maskLevel");
+    holder.SetSize(PictureSize).AnchorBottom({0, StripHeight});
+    scene->maskLevel = holder;
+    auto& mid = holder.AddChild("midCanvas").Stretch();
+    game->midCanvas = mid;
+    auto& backdrop = mid.AddChild("bgImgLv").Stretch();
+    backdrop.Add<Image>();
+    game->bgImgLv = backdrop;
+    holder.AddChild("LevelHolder").Stretch();
+    auto& done = holder.AddChild("doneCanvas").Stretch();
+    game->doneCanvas = done;
+
+    BuildTopBar(screen, *scene);
+
+    auto& shelf = ui::Shelf(screen, "StripPanel", StripHeight);
+    scene->stripPanel = shelf.Get<Image>();
+    const auto view = ui::Scroller(shelf, "Strip", Axis::Horizontal, "contentInScrollView");
+    view->vertical = false;
+    view->horizontal = true;
+    auto& content = *view->content;
+    content.SetAnchors({0, 0}, {0, 1}).SetPivot({0, 0.5f}).SetSizeDelta({0, 0});
+    const auto row = content.Add<HorizontalLayoutGroup>();
+    row->spacing = TutorialController::PaddingSpacing;
+    row->padding = {.left = TutorialController::PaddingLeft, .right = TutorialController::PaddingLeft};
+    row->alignment = {0, 0.5f};
+    const auto fitter = content.Add<ContentSizeFitter>(ContentSizeFitter::Fit::Width);
+    const auto strip = view->Object().Add<HScrollController>();
+    strip->scroll = view;
+    strip->parentElement = content;
+    strip->horizontalLayoutGroup = row;
+    strip->contentSizeFitter = fitter;
+    scene->controller = strip;
+    scene->contentInScrollView = content;
+    scene->templatePiece = BuildPiece;
+
+    const auto shuffle = BuildBooster(screen, "shuffeBtn", "shuffle", "blockShuffe");
+    shuffle.button->Object().AnchorBottomLeft({theme::Margin, StripHeight + theme::Spacing});
+    scene->shuffeBtn = shuffle.button;
+    scene->txtShuffe = shuffle.count;
+    scene->iconAdsShuffe = shuffle.advert;
+    const auto hint = BuildBooster(screen, "hintBtn", "hint", "blockHint");
+    hint.button->Object().AnchorBottomRight({-theme::Margin, StripHeight + theme::Spacing});
+    scene->hintBtn = hint.button;
+    scene->txtHint = hint.count;
+    scene->iconAdsHint = hint.advert;
+    tutorial->blockHint = hint.blocker;
+    tutorial->blockShuffe = shuffle.blocker;
+    tutorial->hintTween = hint.button->Object();
+
+    BuildWinScreen(screen, *scene);
+    BuildEmoji(screen, *scene);
+
+    auto& drag = ui::Area(screen, "parentDrag");
+    strip->parentDrag = drag;
+    auto& hand = ui::Icon(drag, "hand", "hand", 140)->Object();
+    hand.SetPivot({0.3f, 0.9f});
+    hand.SetActive(false);
+    tutorial->hand = hand.Get<Image>();
+
+    auto& blocker = ui::InputBlocker(canvas, "blockRaycast");
+    blocker.SetActive(false);
+    scene->blockRaycast = blocker;
+    strip->blockRaycast = blocker;
+}
+
+} // namespace velmora
