@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundations/constants/SceneName.h"
 #include "foundations/threads/SubThreadController.h"
+#include "jigsaw/menus/JigsawGamePlay.h"
 #include "picture/views/GamePlayView.h"
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAddress.h"
@@ -27,6 +28,7 @@ void RegisterScenes()
     RegisterLoadingScene();
     RegisterHomeScene();
     Scenes::Register(SceneName::GAME_PLAY, BuildGamePlay);
+    RegisterJigsawGamePlay();
 }
 
 void RegisterResources()

@@ -38,6 +38,8 @@ public:
     /// The piece's bounds where its cell runs from 0,0 to 1,1.
     Vec2 GetPolygonAnchorMin(int index) const { return pieces.at(index).anchorMin; }
     Vec2 GetPolygonAnchorMax(int index) const { return pieces.at(index).anchorMax; }
+    /// The piece's outline, pushed out, where its cell runs from 0,0 to 1,1.
+    const std::vector<Vec2>& GetOutline(int index) const { return pieces.at(index).points; }
 
 private:
     struct Piece {

@@ -1,0 +1,566 @@
+#include "jigsaw/board/Puzzle.h"
+
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/EventTrigger.h"
+#include "jigsaw/board/PuzzlePieceAnimation.h"
+#include "jigsaw/board/PuzzlePieceInteraction.h"
+#include "jigsaw/generation/JigsawSettings.h"
+#include "jigsaw/generation/PuzzleMeshDataJob.h"
+#include "jigsaw/menus/GameplayMenuController.h"
+#include "jigsaw/menus/TweenBase.h"
+#include "platform/Log.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace velmora {
+namespace {
+
+namespace S = JigsawSettings::PuzzleSettings;
+
+constexpr float RippleRadius = 9;
+constexpr float RippleSpeed = 10;
+constexpr float SnapPopScale = 1.08f;
+constexpr float SnapPopTime = 0.24f;
+/// How far from the board a saved piece may lie, in boards.
+constexpr float FarthestLoad = 4;
+
+float PaddedCell()
+{
+    return 2 * S::PuzzlePiecePaddingSize + 1;
+}
+
+/// A little lift and settle, which the ring after a snap plays on each piece it passes.
+AnimationCurve PopCurve()
+{
+    AnimationCurve curve;
+    curve.keys = {{0, 0, 0, 4}, {0.35f, 1, 0, 0}, {1, 0, -1.5f, 0}};
+    return curve;
+}
+
+} // namespace
+
+Rect GetTextureRect(int columns, int rows, Vec2i pictureSize)
+{
+    const float c = float(columns) / float(rows);
+    const float d = float(pictureSize.x) / float(pictureSize.y);
+    if (c < d) {
+        return {(1 - c / d) / 2, 0, c / d, 1};
+    }
+    return {0, (1 - d / c) / 2, 1, d / c};
+}
+
+int RoundToCell(float cells)
+{
+    return int(std::nearbyint(cells));
+}
+
+Ref<PuzzlePiece> BuildPuzzlePiece(SceneObject& parent)
+{
+    auto& root = parent.AddChild("PuzzlePiece");
+    auto& rotation = root.AddChild("rotationParent").Stretch();
+    auto& image = rotation.AddChild("target");
+    const auto piece = root.Add<PuzzlePiece>();
+    piece->rotationParent = rotation;
+    piece->target = image.Add<PuzzlePieceImage>();
+    piece->target->raycastTarget = true;
+    image.Add<PuzzlePieceMeshEffect>();
+    root.Add<EventTrigger>();
+    root.Add<PuzzlePieceInteraction>();
+
+    for (const auto type :
+         {PuzzlePieceAnimationType::SnappedToBoardAnimation, PuzzlePieceAnimationType::SnappedToClusterAnimation}) {
+        const auto pop = rotation.Add<ScaleTween>();
+        pop->to = Vec2(SnapPopScale, SnapPopScale);
+        pop->curve = PopCurve();
+        pop->playbackTime = SnapPopTime;
+        const auto animation = root.Add<PuzzlePieceAnimation>();
+        animation->pieceAnimationType = type;
+        animation->animations = {pop};
+        if (type == PuzzlePieceAnimationType::SnappedToClusterAnimation) {
+            break;
+        }
+    }
+    return piece;
+}
+
+void Puzzle::OnCreate()
+{
+    puzzleMeshMaterial = Material::Create("Unlit/Color");
+    if (!puzzlePieceTemplate) {
+        puzzlePieceTemplate = BuildPuzzlePiece;
+    }
+}
+
+void Puzzle::OnDestroy()
+{
+    FinishJob();
+}
+
+Rect Puzzle::PuzzleBoardWorldRect() const
+{
+    return Object().WorldRect();
+}
+
+float Puzzle::PuzzlePieceWorldSize() const
+{
+    return puzzleData ? PuzzleBoardWorldRect().width / float(puzzleData->columns) : 0;
+}
+
+Vec2 Puzzle::HalfPuzzlePieceWorldSize() const
+{
+    const float half = PuzzlePieceWorldSize() / 2;
+    return {half, half};
+}
+
+void Puzzle::Initialize(const PuzzleDataPackage& package, std::optional<SavedGameData> saved, float puzzlePieceSize)
+{
+    if (isActive) {
+        Clear();
+    }
+    FinishJob();
+    textureToPuzzleRoutine.Stop();
+    initStart = std::chrono::steady_clock::now();
+
+    savedGameData = std::move(saved);
+    puzzleTexture = package.puzzleTexture;
+    puzzleData = package.puzzleData;
+    if (!puzzleData || puzzleData->polygons.empty()) {
+        Log::Error("A jigsaw without pieces cannot be set up");
+        return;
+    }
+    puzzleTextureRect =
+        puzzleTexture ? GetTextureRect(puzzleData->columns, puzzleData->rows, puzzleTexture->Size()) : WholeTexture;
+
+    puzzlePieceRectSize = puzzlePieceSize;
+    Object().SetSize({float(puzzleData->columns) * puzzlePieceSize, float(puzzleData->rows) * puzzlePieceSize});
+    onPuzzleSizeUpdated();
+
+    textureToPuzzleJob = std::make_shared<PuzzleMeshDataJob>();
+    textureToPuzzleJob->maxPointsPerEdge = S::PointsPerEdge;
+    textureToPuzzleJob->Init(*puzzleData, S::PuzzlePiecePaddingSize);
+    jobHandle = PuzzleMeshDataJob::Schedule(textureToPuzzleJob);
+    textureToPuzzleRoutine = StartRoutine(JobToPuzzleRoutine());
+}
+
+void Puzzle::FinishJob()
+{
+    jobHandle.Complete();
+    jobHandle = {};
+    if (textureToPuzzleJob) {
+        textureToPuzzleJob->Dispose();
+        textureToPuzzleJob.reset();
+    }
+}
+
+Routine Puzzle::JobToPuzzleRoutine()
+{
+    co_await WaitUntil([job = jobHandle] { return job.IsDone(); });
+    jobHandle.Complete();
+    GenerateMaskFromMesh();
+    GeneratePuzzlePieces();
+    if (shuffleOnInitialized) {
+        // Equal keys keep their order.
+        std::vector<std::pair<float, std::size_t>> keyed;
+        for (std::size_t i = 0; i < puzzlePieces.size(); ++i) {
+            keyed.emplace_back(Random::Shared().Value(), i);
+        }
+        std::ranges::sort(keyed);
+        const auto before = puzzlePieces;
+        for (std::size_t i = 0; i < keyed.size(); ++i) {
+            puzzlePieces[i] = before[keyed[i].second];
+        }
+    }
+    if (savedGameData) {
+        ApplySavedGameData();
+    }
+    if (piecesRotationEnabled) {
+        for (const auto& piece : puzzlePieces) {
+            if (piece->State() == PuzzlePieceState::None) {
+                piece->RotateTo(PuzzlePieceDirection(Random::Shared().Range(0, 4)), false,
+                                PuzzlePieceEventOrigin::SaveFile);
+            }
+        }
+    }
+    FinishJob();
+    const bool reinitialized = initialized;
+    isActive = initialized = true;
+    onPuzzleInitialized(reinitialized);
+    if (debugInitTime) {
+        Log::Info("Generated puzzle texture from data in {} ms",
+                  (std::chrono::steady_clock::now() - initStart) / std::chrono::milliseconds(1));
+    }
+    if (const auto controller = GameplayMenuController::Instance()) {
+        controller->ShufflePieces();
+    }
+}
+
+void Puzzle::GenerateMaskFromMesh()
+{
+    const PuzzleData& data = *puzzleData;
+    const Vec2i perTexture = S::MaxMaskTextureSize / S::PuzzlePiecePixelResolution;
+    maxTextures = {(data.columns + perTexture.x - 1) / perTexture.x, (data.rows + perTexture.y - 1) / perTexture.y};
+    totalTextureSize = Vec2i(data.columns, data.rows) * S::PuzzlePiecePixelResolution;
+
+    const Mesh mesh = textureToPuzzleJob->GetMesh();
+    const Vec2 meshSize = textureToPuzzleJob->MeshSize();
+    const auto blur = Material::Create("JigsawPuzzle/Blur");
+    const Vec4 strengthOfTemplate{30, 30, 30, 30};
+    const float effectSizeOfTemplate = 2.5f;
+    const float e = effectSizeOfTemplate * float(data.columns) * 0.25f / 100;
+    const float k = std::sqrt(8.0f / float(data.columns));
+    const Vec4 strength = strengthOfTemplate / 100.0f * k;
+    const float s = PaddedCell();
+
+    for (int ty = 0; ty < maxTextures.y; ++ty) {
+        for (int tx = 0; tx < maxTextures.x; ++tx) {
+            const Vec2 nearCorner = glm::min(s * Vec2(perTexture * Vec2i(tx, ty)), meshSize);
+            const Vec2 farCorner = glm::min(s * Vec2(perTexture * Vec2i(tx + 1, ty + 1)), meshSize);
+            const Vec2i fromPixel =
+                glm::min(S::PuzzlePiecePixelResolution * perTexture * Vec2i(tx, ty), totalTextureSize);
+            const Vec2i toPixel =
+                glm::min(S::PuzzlePiecePixelResolution * perTexture * Vec2i(tx + 1, ty + 1), totalTextureSize);
+            const auto mask = RenderTexture::Create(toPixel - fromPixel, Texture::Format::OneChannel);
+            const Rect window = Rect::Between(nearCorner, farCorner);
+            mask->Draw(mesh, window, puzzleMeshMaterial.get());
+            if (S::BlurMaskSize > 0) {
+                blur->SetFloat("_BlurX", S::BlurMaskSize / std::ceil(window.width / s));
+                blur->SetFloat("_BlurY", S::BlurMaskSize / std::ceil(window.height / s));
+                const auto copy = RenderTexture::TemporaryLike(*mask);
+                copy->Blit(*mask, blur.get());
+                mask->Blit(*copy);
+            }
+            masks.push_back(mask);
+            const auto material = Material::Create("JigsawPuzzle/Default");
+            material->SetTexture("_MaskTex", mask);
+            material->SetFloat("_EffectSize", e * s / window.width);
+            material->SetVector("_EffectStrength", strength);
+            puzzlePieceMaterials.push_back(material);
+        }
+    }
+}
+
+void Puzzle::GeneratePuzzlePieces()
+{
+    const PuzzleData& data = *puzzleData;
+    const std::size_t count = data.polygons.size();
+    const std::size_t pooled = allPuzzlePieces.size();
+    while (allPuzzlePieces.size() < count) {
+        allPuzzlePieces.push_back(Instantiate(puzzlePieceTemplate, Object()));
+    }
+    puzzlePieces.assign(allPuzzlePieces.begin(), allPuzzlePieces.begin() + std::ptrdiff_t(count));
+
+    const Vec2 total = Vec2(totalTextureSize);
+    const int perTexture = S::MaxMaskTextureSize.x / S::PuzzlePiecePixelResolution;
+    for (std::size_t j = 0; j < count; ++j) {
+        const int index = int(j);
+        const int c = index % data.columns;
+        const int r = index / data.columns;
+        const int tx = c / perTexture;
+        const int ty = r / perTexture;
+        const int i = tx + maxTextures.x * ty;
+        PuzzlePiece& piece = *puzzlePieces[j];
+        piece.Object().SetActive(true);
+        piece.SetState(PuzzlePieceState::None);
+        piece.TargetMeshEffect().SetColorIntensity(1);
+        piece.SetMaterial(puzzlePieceMaterials[i]);
+
+        const Rect t = textureToPuzzleJob->GetTextureRect(index);
+        const Rect picture{puzzleTextureRect.x + t.x * puzzleTextureRect.width,
+                           puzzleTextureRect.y + t.y * puzzleTextureRect.height, t.width * puzzleTextureRect.width,
+                           t.height * puzzleTextureRect.height};
+        const Rect m = textureToPuzzleJob->GetMaskRect(index);
+        const Vec2 size = Vec2(masks[i]->Size()) / total;
+        const Vec2 offset = Vec2(S::MaxMaskTextureSize) / total * Vec2(float(tx), float(ty));
+        const Rect inMask{(m.x - offset.x) / size.x, (m.y - offset.y) / size.y, m.width / size.x, m.height / size.y};
+        piece.ConfigureTexture(puzzleTexture, picture, inMask);
+        piece.UpdatePivotPoint(textureToPuzzleJob->GetPolygonAnchorMin(index),
+                               textureToPuzzleJob->GetPolygonAnchorMax(index));
+        piece.target->SetOutline(textureToPuzzleJob->GetOutline(index), piece.Object());
+        piece.SetPolygonData(data.polygons[j]);
+        piece.SetSize(puzzlePieceRectSize);
+        piece.SetPuzzleObject(*this);
+        if (startAssembled) {
+            piece.Object().SetWorldPosition(piece.CellCentre());
+        }
+    }
+    for (std::size_t j = pooled; j < count; ++j) {
+        onPuzzlePieceCreated(*puzzlePieces[j]);
+    }
+}
+
+void Puzzle::ApplySavedGameData()
+{
+    // By cluster, loose pieces first, and in the file's order within each.
+    std::vector<std::pair<int, std::size_t>> order;
+    for (std::size_t i = 0; i < savedGameData->data.size(); ++i) {
+        order.emplace_back(savedGameData->data[i].clusterId, i);
+    }
+    std::ranges::sort(order);
+    std::vector<PuzzlePieceSaveData> records;
+    for (const auto& [cluster, index] : order) {
+        records.push_back(savedGameData->data[index]);
+    }
+    // Clusters are numbered by their place in a list, but a damaged file may skip numbers: each number that is
+    // there still makes one cluster.
+    std::map<int, ClusterPtr> loadedClusters;
+    std::set<const PuzzlePiece*> applied;
+    for (const PuzzlePieceSaveData& record : records) {
+        const auto found = std::ranges::find_if(
+            puzzlePieces, [&](const Ref<PuzzlePiece>& piece) { return piece->Location() == record.boardLocation; });
+        if (found == puzzlePieces.end() || applied.contains(found->Get())) {
+            Log::Error("Fake save file located, please clear it {}", savedGameData->puzzleId);
+            continue;
+        }
+        PuzzlePiece& piece = **found;
+        applied.insert(&piece);
+        piece.RotateTo(record.direction, false, PuzzlePieceEventOrigin::SaveFile);
+        if (record.state == PuzzlePieceState::Overlay) {
+            piece.SetState(PuzzlePieceState::Overlay);
+            // A place far off the screen is brought near first, where floats still line a cluster up exactly.
+            const bool finite = std::isfinite(record.position.x) && std::isfinite(record.position.y);
+            const Vec2 farthest = Object().Size() * FarthestLoad;
+            piece.Object().SetLocalPosition(finite ? glm::clamp(record.position, -farthest, farthest) : Vec2{0, 0});
+            if (record.clusterId >= 0) {
+                auto& cluster = loadedClusters[record.clusterId];
+                if (!cluster) {
+                    cluster = CreateCluster();
+                }
+                piece.JoinCluster(cluster, PuzzlePieceEventOrigin::SaveFile);
+            }
+        } else if (record.state == PuzzlePieceState::Board) {
+            piece.SnapToBoard(PuzzlePieceEventOrigin::SaveFile, false);
+        }
+    }
+    // Members keep their places beside the first, and every loose piece comes back within reach.
+    for (const auto& piece : puzzlePieces) {
+        if (piece->State() != PuzzlePieceState::Overlay) {
+            continue;
+        }
+        if (const auto& cluster = piece->Cluster(); cluster && cluster->puzzlePieces.front() != piece) {
+            const PuzzlePiece& first = *cluster->puzzlePieces.front();
+            piece->Object().SetLocalPosition(first.Object().LocalPosition() +
+                                             puzzlePieceRectSize * Vec2(piece->Location() - first.Location()));
+        }
+    }
+    for (const auto& piece : puzzlePieces) {
+        if (piece->State() == PuzzlePieceState::Overlay) {
+            piece->Move({0, 0}, false);
+        }
+    }
+}
+
+void Puzzle::Clear()
+{
+    FinishJob();
+    masks.clear();
+    puzzlePieceMaterials.clear();
+    for (const auto& piece : puzzlePieces) {
+        if (!piece) {
+            continue;
+        }
+        piece->ResetToDefault();
+        piece->Object().SetParent(Object(), SceneObject::Keep::LocalValues);
+        piece->Object().SetScale(1);
+        piece->Object().SetActive(false);
+    }
+    while (!clusters.empty()) {
+        ClearCluster(*clusters.front());
+    }
+    StopAllRoutines();
+    isActive = false;
+    onPuzzleClearedValues();
+}
+
+void Puzzle::CheckPuzzlePiece(PuzzlePiece& piece)
+{
+    const Rect board = PuzzleBoardWorldRect();
+    const float cell = PuzzlePieceWorldSize();
+    const Vec2 corner = piece.Object().WorldRect().Min();
+    const Vec2i at{RoundToCell((corner.x - board.x) / cell), RoundToCell((corner.y - board.y) / cell)};
+    if (piece.Direction() != PuzzlePieceDirection::Up) {
+        onBoardChanged();
+        return;
+    }
+    bool maySnap = freeSnapEnabled;
+    for (const auto& member : piece.GetClusterPieces()) {
+        maySnap = maySnap || PieceOnEdge(*member) || !GetNeighborsOnBoard(*member).empty();
+    }
+    if (at == piece.Location() && maySnap) {
+        piece.TrySnapClusterToBoard();
+        Surroundings around;
+        CheckSurrounding(piece, around);
+        for (const auto& [member, candidates] : around) {
+            for (const auto& candidate : candidates) {
+                if (candidate->State() != PuzzlePieceState::Board) {
+                    candidate->TrySnapClusterToBoard();
+                }
+            }
+        }
+        StartRipple(piece, PlacedPieces(), PuzzlePieceAnimationType::SnappedToBoardAnimation);
+        onBoardChanged();
+        return;
+    }
+    Surroundings around;
+    if (!CheckSurrounding(piece, around)) {
+        onBoardChanged();
+        return;
+    }
+    for (const auto& [member, candidates] : around) {
+        for (const auto& candidate : candidates) {
+            if (piece.Cluster() && candidate->Cluster() == piece.Cluster()) {
+                continue;
+            }
+            piece.ConnectTo(*candidate);
+        }
+    }
+    StartRipple(piece, piece.GetClusterPieces(), PuzzlePieceAnimationType::SnappedToClusterAnimation);
+    onBoardChanged();
+}
+
+bool Puzzle::CheckSurrounding(PuzzlePiece& target, Surroundings& results) const
+{
+    results.clear();
+    const float cell = PuzzlePieceWorldSize();
+    const auto group = target.GetClusterPieces();
+    for (const auto& member : group) {
+        for (const auto& candidate : puzzlePieces) {
+            if (candidate->Direction() != PuzzlePieceDirection::Up || candidate->State() == PuzzlePieceState::None ||
+                std::ranges::find(group, candidate) != group.end()) {
+                continue;
+            }
+            const Vec2 d = member->Object().WorldPosition() - candidate->Object().WorldPosition();
+            const float distance = Length(d);
+            if (distance < S::PieceSnapPieceMinDistance * cell || distance > S::PieceSnapPieceMaxDistance * cell) {
+                continue;
+            }
+            const bool alongX = std::abs(d.x) >= std::abs(d.y);
+            const float major = alongX ? d.x : d.y;
+            const float minor = alongX ? d.y : d.x;
+            if (std::abs(minor / major) > S::PieceSnapMaxDirectionDeviation) {
+                continue;
+            }
+            const Vec2i step = alongX ? Vec2i(major > 0 ? 1 : -1, 0) : Vec2i(0, major > 0 ? 1 : -1);
+            if (member->Location() - candidate->Location() != step) {
+                continue;
+            }
+            auto entry = std::ranges::find(results, member, &Surroundings::value_type::first);
+            if (entry == results.end()) {
+                results.push_back({member, {}});
+                entry = results.end() - 1;
+            }
+            entry->second.push_back(candidate);
+        }
+    }
+    return !results.empty();
+}
+
+std::vector<Ref<PuzzlePiece>> Puzzle::GetNeighborsOnBoard(const PuzzlePiece& piece) const
+{
+    std::vector<Ref<PuzzlePiece>> found;
+    for (const auto& other : puzzlePieces) {
+        const Vec2i d = glm::abs(other->Location() - piece.Location());
+        if (other->State() == PuzzlePieceState::Board && d.x + d.y == 1) {
+            found.push_back(other);
+        }
+    }
+    return found;
+}
+
+bool Puzzle::PieceOnEdge(const PuzzlePiece& piece) const
+{
+    const Vec2i at = piece.Location();
+    return at.x == 0 || at.y == 0 || at.x == puzzleData->columns - 1 || at.y == puzzleData->rows - 1;
+}
+
+ClusterPtr Puzzle::CreateCluster()
+{
+    return clusters.emplace_back(std::make_shared<PuzzlePieceCluster>(*this));
+}
+
+void Puzzle::ClearCluster(PuzzlePieceCluster& cluster)
+{
+    const auto held = std::ranges::find(clusters, &cluster, &ClusterPtr::get);
+    if (held == clusters.end()) {
+        return;
+    }
+    const ClusterPtr keep = *held;
+    onClusterRemoved(cluster);
+    for (const auto& piece : cluster.puzzlePieces) {
+        if (piece && piece->Cluster().get() == &cluster) {
+            piece->ClearClusterReference();
+        }
+    }
+    std::erase(clusters, keep);
+}
+
+int Puzzle::ClusterIndex(const PuzzlePieceCluster* cluster) const
+{
+    const auto found = std::ranges::find(clusters, cluster, &ClusterPtr::get);
+    return found == clusters.end() ? -1 : int(found - clusters.begin());
+}
+
+std::vector<Ref<PuzzlePiece>> Puzzle::PlacedPieces() const
+{
+    std::vector<Ref<PuzzlePiece>> placed;
+    std::ranges::copy_if(puzzlePieces, std::back_inserter(placed),
+                         [](const Ref<PuzzlePiece>& piece) { return piece->State() == PuzzlePieceState::Board; });
+    return placed;
+}
+
+void Puzzle::StartRipple(const PuzzlePiece& from, std::vector<Ref<PuzzlePiece>> pieces, PuzzlePieceAnimationType type)
+{
+    StartRoutine(CirclePiecesAnimationRoutine(from.Object().LocalPosition(), std::move(pieces), type, RippleRadius,
+                                              RippleSpeed));
+}
+
+Routine Puzzle::CirclePiecesAnimationRoutine(Vec2 atLocation, std::vector<Ref<PuzzlePiece>> toCheck,
+                                             PuzzlePieceAnimationType type, float maxRadius, float speedMultiplier)
+{
+    maxRadius *= puzzlePieceRectSize;
+    speedMultiplier *= puzzlePieceRectSize;
+    for (float radius = 0; radius < maxRadius;) {
+        std::erase_if(toCheck, [&](const Ref<PuzzlePiece>& piece) {
+            if (!piece || Distance(piece->Object().LocalPosition(), atLocation) >= radius) {
+                return !piece;
+            }
+            for (const auto& component : piece->Object().Components()) {
+                if (auto* animation = dynamic_cast<PuzzlePieceAnimation*>(component.get());
+                    animation && animation->pieceAnimationType == type) {
+                    animation->PlayAnimations();
+                }
+            }
+            return true;
+        });
+        radius += Time::Delta() * speedMultiplier;
+        co_await NextFrame();
+    }
+}
+
+std::optional<SavedGameData> Puzzle::ToSavedGame() const
+{
+    if (!isActive || !puzzleData) {
+        return std::nullopt;
+    }
+    SavedGameData game{.puzzleId = puzzleData->puzzleId, .settingsId = puzzleData->settingsId};
+    for (const auto& piece : puzzlePieces) {
+        if (piece->State() == PuzzlePieceState::None) {
+            continue;
+        }
+        game.data.push_back({.position = Object().ToLocal(piece->Object().WorldPosition()),
+                             .boardLocation = piece->Location(),
+                             .state = piece->State(),
+                             .direction = piece->Direction(),
+                             .clusterId = ClusterIndex(piece->Cluster().get())});
+    }
+    return game;
+}
+
+} // namespace velmora

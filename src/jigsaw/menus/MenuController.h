@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class CanvasGroup;
+class MenuOverlay;
+class TweenBase;
+
+/// A screen of the jigsaw mode: overlays, of which those that are open stand on a stack, the last in front.
+class MenuController : public Component {
+public:
+    /// Starts shown and taking input.
+    bool active = true;
+    Ref<TweenBase> tween;
+
+    /// The one that was shown last.
+    static Ref<MenuController> ActiveMenuController();
+
+    /// Finds the overlays below it that are active now. Later calls do nothing.
+    void Initialize();
+    virtual void SetActive(bool state);
+    void SetCurrentOverlay(MenuOverlay& overlay);
+    virtual void GoBack(bool animate);
+    void CloseOverlay(MenuOverlay& overlay, bool animate);
+    void OpenOverlay(MenuOverlay& overlay);
+    void OpenOverlay(int index);
+    Ref<MenuOverlay> CurrentOverlay() const { return currentOverlay; }
+    const std::vector<Ref<MenuOverlay>>& OverlaysStack() const { return overlaysStack; }
+
+    /// The first overlay that is a `T`, or null.
+    template <class T>
+    Ref<T> GetOverlay()
+    {
+        Initialize();
+        for (const auto& overlay : overlays) {
+            if (auto* found = dynamic_cast<T*>(overlay.Get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+protected:
+    void OnCreate() override { Initialize(); }
+    void OnEnable() override;
+
+private:
+    void OnTweenProgress(float position);
+
+    std::vector<Ref<MenuOverlay>> overlays;
+    std::vector<Ref<MenuOverlay>> overlaysStack;
+    Ref<MenuOverlay> currentOverlay;
+    bool initialized = false;
+};
+
+/// A part of an overlay that is refreshed each time the overlay opens.
+class MenuWidget : public Component {
+public:
+    Ref<MenuOverlay> Overlay() const { return overlay; }
+    virtual void UpdateWidget() {}
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<MenuOverlay> overlay;
+};
+
+/// One screen or panel of a controller. It opens and closes with its tween, and takes input only while open.
+class MenuOverlay : public Component {
+public:
+    bool closePreviousWhenOpened = true;
+    std::string onBackSfx = "menu-back";
+    /// The controller's first overlay, open from the start.
+    bool isDefault = false;
+    Ref<TweenBase> tween;
+
+    Ref<MenuController> Controller() const { return controller; }
+    bool IsOpened() const { return isOpened; }
+    bool IsCurrent() const;
+    bool Interactable() const;
+
+    void Open();
+    void Close(bool animate);
+    void CloseSelf(bool animate);
+    /// Swallows presses without answering them.
+    void BlockInput();
+    virtual void OnBack();
+    void SetInteractable(bool state);
+    void SetBlockRaycasts(bool state);
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+
+private:
+    Ref<MenuController> controller;
+    Ref<CanvasGroup> canvasGroup;
+    std::vector<Ref<MenuWidget>> widgets;
+    bool isOpened = false;
+};
+
+} // namespace velmora
