@@ -5,6 +5,7 @@
 #include "drive/Words.h"
 #include "engine/Screen.h"
 #include "engine/animation/Tween.h"
+#include "engine/jobs/SavedFiles.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Files.h"
@@ -306,6 +307,9 @@ void Driver::Flush(Words& words)
     words.ExpectEnd();
     if (!Prefs().Flush()) {
         throw CommandError(Prefs().WriteTrouble());
+    }
+    if (!SavedFiles::Flush()) {
+        throw CommandError(SavedFiles::WriteTrouble());
     }
 }
 

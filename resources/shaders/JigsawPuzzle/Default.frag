@@ -27,8 +27,8 @@ vec4 Shade()
     }
     bevel *= 0.25 * uv2.x;
     vec4 texel = MainTexel() * color;
-    float light = max(bevel, 0.0) * _EffectStrength.x;
-    float shade = max(-bevel, 0.0) * _EffectStrength.y;
+    float light = min(max(bevel, 0.0) * _EffectStrength.x * 1.6, 1.0);
+    float shade = min(max(-bevel, 0.0) * _EffectStrength.y * 1.6, 1.0);
     texel.rgb = mix(texel.rgb, vec3(texel.a), light) * (1.0 - shade);
     return texel * mask;
 }

@@ -1,0 +1,181 @@
+#include "support/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace velmora {
+namespace {
+
+constexpr int Side = 4;
+/// A piece pulled from the tray rides this far above the finger: 1.125 world units for 16 pieces, at 96 pixels each.
+constexpr float TrayLift = 108;
+
+struct Cell {
+    int column;
+    int row;
+    auto operator<=>(const Cell&) const = default;
+};
+
+/// The first puzzle, played through the driver as a player's finger would.
+class JigsawPlay : public testing::Test {
+protected:
+    void SetUp() override { Open(); }
+
+    void Open()
+    {
+        player.UntilScene("JigsawGamePlay");
+        player.UntilShown("Board");
+        player.Wait(0.5);
+    }
+
+    std::map<Cell, SeenObject> Pieces()
+    {
+        std::map<Cell, SeenObject> pieces;
+        for (auto& object : player.Tree()) {
+            constexpr std::string_view prefix = "PuzzlePiece: ";
+            if (!object.name.starts_with(prefix)) {
+                continue;
+            }
+            const std::string cell = object.name.substr(prefix.size());
+            Cell at{};
+            const auto colon = cell.find(':');
+            std::from_chars(cell.data(), cell.data() + colon, at.column);
+            std::from_chars(cell.data() + colon + 1, cell.data() + cell.size(), at.row);
+            pieces[at] = object;
+        }
+        return pieces;
+    }
+
+    /// Those that lie in the tray and are wholly in sight.
+    std::vector<Cell> InTray()
+    {
+        const Rect tray = player.Find("Tray").rect;
+        std::vector<std::pair<float, Cell>> found;
+        for (const auto& [cell, piece] : Pieces()) {
+            if (piece.rect.y > tray.y && piece.rect.x >= 0 && piece.rect.Max().x <= 540) {
+                found.emplace_back(piece.rect.x, cell);
+            }
+        }
+        std::ranges::sort(found);
+        std::vector<Cell> cells;
+        for (const auto& entry : found) {
+            cells.push_back(entry.second);
+        }
+        return cells;
+    }
+
+    Vec2 CellCentre(Cell cell)
+    {
+        const Rect board = player.Find("Board").rect;
+        const float size = board.width / Side;
+        return {board.x + size * (float(cell.column) + 0.5f), board.Max().y - size * (float(cell.row) + 0.5f)};
+    }
+
+    void Slide(Vec2 from, Vec2 to)
+    {
+        player.Down(from);
+        for (int step = 1; step <= 8; ++step) {
+            player.Move(from + (to - from) * (float(step) / 8));
+        }
+        player.Up();
+        player.Wait(0.4);
+    }
+
+    /// From the tray to a point of the board.
+    void Pull(Cell cell, Vec2 to) { Slide(Pieces().at(cell).Center(), to + Vec2(0, TrayLift)); }
+    void Put(Cell cell, Vec2 to) { Slide(Pieces().at(cell).Center(), to); }
+
+    std::string Progress() { return player.TextOf("puzzleProgressText"); }
+
+    Player player{{"--scene", "JigsawGamePlay", "--size", "540x960"}};
+};
+
+TEST_F(JigsawPlay, AClusterMovesAsOneSurvivesAKillAndThePuzzleIsFinishedOnce)
+{
+    // Pull pieces out to the upper half of the board, each to a place of its own, until two are neighbours.
+    const Rect board = player.Find("Board").rect;
+    const Vec2 middle = board.Center();
+    const float cell = board.width / Side;
+    std::vector<Cell> loose;
+    std::optional<std::pair<Cell, Cell>> pair;
+    for (int pulls = 0; pulls < 6 && !pair; ++pulls) {
+        const Cell next = InTray().front();
+        Pull(next, {board.x + board.width * (float(pulls % 3) + 0.5f) / 3, board.y + cell * (0.6f + float(pulls / 3))});
+        loose.push_back(next);
+        for (const Cell other : loose) {
+            if (std::abs(other.column - next.column) + std::abs(other.row - next.row) == 1) {
+                pair = std::pair{other, next};
+            }
+        }
+    }
+    ASSERT_TRUE(pair) << "no two neighbours came out of the tray";
+    const auto [first, second] = *pair;
+    const Vec2 step{float(second.column - first.column) * cell, float(first.row - second.row) * cell};
+
+    // Away from their cells, in the lower half: the second goes beside the first, and they join.
+    Put(first, {middle.x - step.x / 2, board.Max().y - cell * 1.2f - step.y / 2});
+    const Vec2 firstAt = Pieces().at(first).Center();
+    Put(second, firstAt + step * 1.05f + Vec2(4, 4));
+    auto pieces = Pieces();
+    EXPECT_NEAR(Distance(pieces.at(second).Center() - pieces.at(first).Center(), step), 0, 1);
+    const Cell left = first;
+    const Cell right = second;
+    const Vec2 leftAt = firstAt;
+
+    // Dragging one drags both.
+    Put(left, leftAt + Vec2(20, 30));
+    pieces = Pieces();
+    EXPECT_NEAR(pieces.at(left).Center().y, leftAt.y + 30, 2);
+    EXPECT_NEAR(Distance(pieces.at(right).Center() - pieces.at(left).Center(), step), 0, 1);
+    const Rect leftBefore = pieces.at(left).rect;
+    const Rect rightBefore = pieces.at(right).rect;
+    const std::string progressBefore = Progress();
+
+    player.Do("flush");
+    player.Kill();
+    player.Restart();
+    Open();
+
+    pieces = Pieces();
+    EXPECT_NEAR(Distance(pieces.at(left).rect.Min(), leftBefore.Min()), 0, 1);
+    EXPECT_NEAR(Distance(pieces.at(right).rect.Min(), rightBefore.Min()), 0, 1);
+    EXPECT_EQ(Progress(), progressBefore);
+    // Still one cluster: moving one brings the other.
+    Put(right, pieces.at(right).Center() + Vec2(-30, -20));
+    pieces = Pieces();
+    EXPECT_NEAR(Distance(pieces.at(right).Center() - pieces.at(left).Center(), step), 0, 1);
+
+    // Every piece to its cell: the loose ones by hand, those in the tray by way of the board.
+    for (int round = 0; round < 40 && Progress() != "16/16"; ++round) {
+        pieces = Pieces();
+        const Rect tray = player.Find("Tray").rect;
+        bool moved = false;
+        for (const auto& [at, piece] : pieces) {
+            if (piece.rect.y < tray.y && Distance(piece.Center(), CellCentre(at)) > 3) {
+                Put(at, CellCentre(at));
+                moved = true;
+                break;
+            }
+        }
+        if (!moved) {
+            const auto tray = InTray();
+            if (tray.empty()) {
+                player.Do("wheel 270 " + std::to_string(int(player.Find("Tray").Center().y)) + " -3");
+                player.Wait(0.5);
+                continue;
+            }
+            Pull(tray.front(), middle);
+        }
+    }
+    EXPECT_EQ(Progress(), "16/16");
+    player.UntilShown("nextButton", 10);
+    EXPECT_EQ(player.Pref("JIGSAW_LEVEL_REWARDED1"), Json(1));
+}
+
+} // namespace
+} // namespace velmora
