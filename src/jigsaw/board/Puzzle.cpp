@@ -7,6 +7,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "jigsaw/board/PuzzlePieceAnimation.h"
 #include "jigsaw/board/PuzzlePieceInteraction.h"
+#include "jigsaw/board/SavedBoard.h"
 #include "jigsaw/generation/JigsawSettings.h"
 #include "jigsaw/generation/PuzzleMeshDataJob.h"
 #include "jigsaw/menus/GameplayMenuController.h"
@@ -17,8 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 
 namespace velmora {
 namespace {
@@ -298,44 +297,30 @@ void Puzzle::GeneratePuzzlePieces()
 
 void Puzzle::ApplySavedGameData()
 {
-    // By cluster, loose pieces first, and in the file's order within each.
-    std::vector<std::pair<int, std::size_t>> order;
-    for (std::size_t i = 0; i < savedGameData->data.size(); ++i) {
-        order.emplace_back(savedGameData->data[i].clusterId, i);
+    const SavedBoardPlan plan =
+        PlanSavedBoard(*savedGameData, {puzzleData->columns, puzzleData->rows}, Object().Size() * FarthestLoad);
+    if (plan.skipped > 0) {
+        Log::Error("Fake save file located, please clear it {}", savedGameData->puzzleId);
     }
-    std::ranges::sort(order);
-    std::vector<PuzzlePieceSaveData> records;
-    for (const auto& [cluster, index] : order) {
-        records.push_back(savedGameData->data[index]);
+    std::vector<ClusterPtr> loaded;
+    for (int i = 0; i < plan.clusterCount; ++i) {
+        loaded.push_back(CreateCluster());
     }
-    // Clusters are numbered by their place in a list, but a damaged file may skip numbers: each number that is
-    // there still makes one cluster.
-    std::map<int, ClusterPtr> loadedClusters;
-    std::set<const PuzzlePiece*> applied;
-    for (const PuzzlePieceSaveData& record : records) {
+    for (const SavedBoardPlan::Entry& entry : plan.entries) {
         const auto found = std::ranges::find_if(
-            puzzlePieces, [&](const Ref<PuzzlePiece>& piece) { return piece->Location() == record.boardLocation; });
-        if (found == puzzlePieces.end() || applied.contains(found->Get())) {
-            Log::Error("Fake save file located, please clear it {}", savedGameData->puzzleId);
+            puzzlePieces, [&](const Ref<PuzzlePiece>& piece) { return piece->Location() == entry.location; });
+        if (found == puzzlePieces.end()) {
             continue;
         }
         PuzzlePiece& piece = **found;
-        applied.insert(&piece);
-        piece.RotateTo(record.direction, false, PuzzlePieceEventOrigin::SaveFile);
-        if (record.state == PuzzlePieceState::Overlay) {
+        piece.RotateTo(entry.direction, false, PuzzlePieceEventOrigin::SaveFile);
+        if (entry.state == PuzzlePieceState::Overlay) {
             piece.SetState(PuzzlePieceState::Overlay);
-            // A place far off the screen is brought near first, where floats still line a cluster up exactly.
-            const bool finite = std::isfinite(record.position.x) && std::isfinite(record.position.y);
-            const Vec2 farthest = Object().Size() * FarthestLoad;
-            piece.Object().SetLocalPosition(finite ? glm::clamp(record.position, -farthest, farthest) : Vec2{0, 0});
-            if (record.clusterId >= 0) {
-                auto& cluster = loadedClusters[record.clusterId];
-                if (!cluster) {
-                    cluster = CreateCluster();
-                }
-                piece.JoinCluster(cluster, PuzzlePieceEventOrigin::SaveFile);
+            piece.Object().SetLocalPosition(entry.position);
+            if (entry.cluster >= 0) {
+                piece.JoinCluster(loaded[entry.cluster], PuzzlePieceEventOrigin::SaveFile);
             }
-        } else if (record.state == PuzzlePieceState::Board) {
+        } else if (entry.state == PuzzlePieceState::Board) {
             piece.SnapToBoard(PuzzlePieceEventOrigin::SaveFile, false);
         }
     }
