@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    velmora::Log::SetEnabled(false);
+    velmora::Log::SetEnabled(getenv("BENCH_LOG") != nullptr);
     velmora::FigureTable table;
     benchmark::RunSpecifiedBenchmarks(&table);
 }

@@ -226,15 +226,16 @@ void Puzzle::GenerateMaskFromMesh()
                 glm::min(S::PuzzlePiecePixelResolution * perTexture * Vec2i(tx, ty), totalTextureSize);
             const Vec2i toPixel =
                 glm::min(S::PuzzlePiecePixelResolution * perTexture * Vec2i(tx + 1, ty + 1), totalTextureSize);
-            const auto mask = RenderTexture::Create(toPixel - fromPixel, Texture::Format::OneChannel);
+            auto mask = RenderTexture::Create(toPixel - fromPixel, Texture::Format::OneChannel);
             const Rect window = Rect::Between(nearCorner, farCorner);
             mask->Draw(mesh, window, puzzleMeshMaterial.get());
             if (S::BlurMaskSize > 0) {
                 blur->SetFloat("_BlurX", S::BlurMaskSize / std::ceil(window.width / s));
                 blur->SetFloat("_BlurY", S::BlurMaskSize / std::ceil(window.height / s));
-                const auto copy = RenderTexture::TemporaryLike(*mask);
-                copy->Blit(*mask, blur.get());
-                mask->Blit(*copy);
+                // The blurred copy becomes the mask: copying it back would cost another pass over every pixel.
+                auto blurred = RenderTexture::TemporaryLike(*mask);
+                blurred->Blit(*mask, blur.get());
+                mask = std::move(blurred);
             }
             masks.push_back(mask);
             const auto material = Material::Create("JigsawPuzzle/Default");
@@ -288,6 +289,15 @@ void Puzzle::GeneratePuzzlePieces()
         piece.SetPuzzleObject(*this);
         if (startAssembled) {
             piece.Object().SetWorldPosition(piece.CellCentre());
+        }
+    }
+    // The pieces of one mask texture share a material, and are drawn together when they stand together.
+    for (std::size_t i = masks.size(); i-- > 0;) {
+        for (std::size_t j = count; j-- > 0;) {
+            PuzzlePiece& piece = *puzzlePieces[j];
+            if (piece.target->GetMaterial() == puzzlePieceMaterials[i]) {
+                piece.Object().SetSiblingIndex(firstPieceIndex);
+            }
         }
     }
     for (std::size_t j = pooled; j < count; ++j) {
@@ -347,11 +357,16 @@ void Puzzle::Clear()
     FinishJob();
     masks.clear();
     puzzlePieceMaterials.clear();
+    puzzleTexture.reset();
     for (const auto& piece : puzzlePieces) {
         if (!piece) {
             continue;
         }
         piece->ResetToDefault();
+        // So that the masks and the picture are let go.
+        piece->SetMaterial(nullptr);
+        piece->target->SetTexture(nullptr);
+        piece->target->GetMesh();
         piece->Object().SetParent(Object(), SceneObject::Keep::LocalValues);
         piece->Object().SetScale(1);
         piece->Object().SetActive(false);
