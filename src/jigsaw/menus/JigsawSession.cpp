@@ -89,4 +89,25 @@ void SavePicture(std::shared_ptr<Texture> /*picture*/, OwnerRef /*owner*/, std::
 
 void OpenSettings() {}
 
+void Start(std::shared_ptr<PuzzleInfoObject> puzzle, bool /*tryLoad*/, bool /*logStart*/)
+{
+    Prefs().SetInt("CURRENT_JIGSAW_LEVEL_PLAY", puzzle->seed);
+    Scenes::Load("JigsawGamePlay");
+}
+
+void Interstitial(std::string_view /*placement*/, OwnerRef /*owner*/, std::function<void()> onClosed)
+{
+    onClosed();
+}
+
+bool IsUnlocked(std::string_view puzzleId)
+{
+    return Prefs().GetInt("JIGSAW_LEVEL_UNLOCKED" + std::string(puzzleId)) == 1;
+}
+
+void Unlock(std::string_view puzzleId)
+{
+    Prefs().SetInt("JIGSAW_LEVEL_UNLOCKED" + std::string(puzzleId), 1);
+}
+
 } // namespace velmora::JigsawSession

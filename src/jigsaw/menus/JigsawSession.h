@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace velmora {
 
@@ -30,6 +31,13 @@ std::optional<ChosenPuzzle> Chosen();
 const std::shared_ptr<CategoriesRepository>& Catalogue();
 /// The number of the puzzle being played, which is its seed.
 int PuzzleNumber();
+
+/// Changes to the jigsaw scene with that puzzle. `logStart` sends the analytics of a started jigsaw.
+void Start(std::shared_ptr<PuzzleInfoObject> puzzle, bool tryLoad, bool logStart);
+/// An advert between screens, when one is due; `onClosed` follows either way.
+void Interstitial(std::string_view placement, OwnerRef owner, std::function<void()> onClosed);
+bool IsUnlocked(std::string_view puzzleId);
+void Unlock(std::string_view puzzleId);
 
 /// Story pieces, once for each puzzle number.
 void GrantFirstCompletion();
