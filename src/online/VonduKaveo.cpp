@@ -1,6 +1,7 @@
 #include "online/VonduKaveo.h"
 
 #include "platform/Device.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 
 namespace velmora {
@@ -13,6 +14,12 @@ void VonduKaveo::ShowConsentForm(Action<bool> onConsentValidated)
     }
     constexpr bool formRequired = false;
     onConsentValidated(!formRequired);
+}
+
+void VonduKaveo::ShowPrivacyOptionsForm(Action<> actionError)
+{
+    Log::Error("The privacy options cannot be shown: no consent platform is linked");
+    actionError();
 }
 
 } // namespace velmora

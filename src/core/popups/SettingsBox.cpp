@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "foundations/constants/PathTemplates.h"
 #include "foundations/localisation/Localization.h"
+#include "online/VonduKaveo.h"
 #include "platform/Device.h"
 
 namespace velmora {
@@ -110,7 +111,8 @@ void SettingsBox::OpenPrivacyOptions()
         ShowFloatingText(*privacyOptionBtn, Localization::Get("s_no_internet"));
         return;
     }
-    ShowFloatingText(*privacyOptionBtn, "Error Show Privacy Options!");
+    VonduKaveo::ShowPrivacyOptionsForm(
+        {this, [this] { ShowFloatingText(*privacyOptionBtn, "Error Show Privacy Options!"); }});
 }
 
 } // namespace velmora
