@@ -1,4 +1,5 @@
 #include "core/boxes/BoxController.h"
+#include "core/effects/CoinPanel.h"
 #include "core/effects/MoneyEffectController.h"
 #include "core/popups/ConfirmBox.h"
 #include "core/popups/FailConnectionBox.h"
@@ -125,8 +126,26 @@ TEST_F(Popups, EveryFlyingIconRunsItsArrivalOnce)
     EXPECT_LE(arrived, MoneyEffectController::MostFlyingIcons);
 }
 
+TEST_F(Popups, JumpingCoinsLandBeforeTheyGoAndOnlyOneRunAtATime)
+{
+    auto& parent = Stage().AddChild("Coins");
+    parent.KeepAcrossScenes();
+    const auto coins = CoinEffectMove::Setup(parent, {0, -3}, {2, 4}, 3);
+    ASSERT_TRUE(coins);
+    EXPECT_FALSE(CoinEffectMove::Setup(parent, {0, 0}, {1, 1}, 1));
+    RunSeconds(CoinEffectMove::MOVE_DURATION);
+    ASSERT_TRUE(coins);
+    EXPECT_LT(Length(coins->coinTransformList[0]->WorldPosition() - Vec2{2, 4}), 0.01f);
+    RunSeconds(1);
+    EXPECT_FALSE(coins);
+    EXPECT_EQ(parent.ChildCount(), 0);
+    EXPECT_TRUE(CoinEffectMove::Setup(parent, {0, 0}, {1, 1}, 1));
+}
+
 TEST(RewardAmounts, ShowTheirSign)
 {
+    EXPECT_EQ(CoinPanel::ChangeText(-20), "- 20");
+    EXPECT_EQ(CoinPanel::ChangeText(0), "+ 0");
     EXPECT_EQ(MoneyEffect::AmountText(0), "+0");
     EXPECT_EQ(MoneyEffect::AmountText(12), "+12");
     EXPECT_EQ(MoneyEffect::AmountText(-20), "-20");

@@ -1,5 +1,6 @@
 #include "core/popups/views/PopupViews.h"
 
+#include "core/effects/CoinPanel.h"
 #include "core/popups/ConfirmBox.h"
 #include "core/popups/FailConnectionBox.h"
 #include "core/popups/SettingToggleButton.h"
@@ -164,6 +165,16 @@ Ref<SettingsBox> BuildSettingsBox(SceneObject& parent)
     return box;
 }
 
+Ref<CoinEffectMove> BuildCoinEffectMove(SceneObject& parent)
+{
+    return parent.AddChild("CoinEffectMove").Add<CoinEffectMove>();
+}
+
+Ref<SceneObject> BuildCoin(SceneObject& parent)
+{
+    return &ui::Icon(parent, "Coin", "coin", 96)->Object();
+}
+
 } // namespace
 
 void RegisterCommonPopups()
@@ -174,6 +185,8 @@ void RegisterCommonPopups()
     Templates::Register(PathTemplates::NO_INTERNET_BOX, BuildNoInternetBox);
     Templates::Register(PathTemplates::CHECK_INTERNET_POP_UP, BuildCheckInternetPopUp);
     Templates::Register(PathTemplates::SETTINGS_BOX, BuildSettingsBox);
+    Templates::Register(PathTemplates::COIN_EFFECT_MOVE, BuildCoinEffectMove);
+    Templates::Register(PathTemplates::COIN_TEMPLATE, BuildCoin);
 }
 
 } // namespace velmora

@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-/// Registers the common popups and the settings popup under their resource names.
+/// Registers the common popups, the settings popup and the jumping coins under their resource names.
 void RegisterCommonPopups();
 
 } // namespace velmora
