@@ -1,11 +1,13 @@
 #include "core/home/HomeScene.h"
 
+#include "core/boxes/BoxController.h"
 #include "core/home/HomeController.h"
 #include "core/popups/SettingToggleButton.h"
 #include "core/popups/SettingsBox.h"
 #include "core/profile/UseProfile.h"
 #include "core/sound/MusicManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "foundations/constants/SceneName.h"
 #include "foundations/scenes/Button2State.h"
@@ -116,6 +118,23 @@ TEST_F(Home, ASettingsSwitchStoresItsStateAndSetsTheVolume)
     RunSeconds(0.6);
     EXPECT_EQ(SettingsBox::instance.Get(), &box);
     EXPECT_FALSE(box.musicSettingToggleButton->state);
+}
+
+TEST_F(Home, ALoadedSceneStartsWithNoPopupAndBuildsItsOwn)
+{
+    Open();
+    Tap("settingBtn");
+    RunSeconds(0.6);
+    ASSERT_FALSE(BoxController::Instance->IsEmptyStackBox());
+    Scenes::Load(SceneName::HOME_SCENE);
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunFrames(2);
+    EXPECT_TRUE(BoxController::Instance->IsEmptyStackBox());
+    EXPECT_FALSE(SettingsBox::instance);
+    Tap("settingBtn");
+    RunSeconds(0.6);
+    EXPECT_TRUE(IsShown("SettingsBox"));
+    EXPECT_EQ(BoxController::Instance->Stack().size(), 1U);
 }
 
 TEST_F(Home, PiecesWonMeanwhileFlyToTheStoryPiecesAndAreCountedOnce)
