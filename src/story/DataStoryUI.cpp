@@ -25,6 +25,9 @@ void DataStoryUI::Refresh()
     for (int index = 0; index < static_cast<int>(storyElements.size()); ++index) {
         const auto& element = storyElements[index];
         const bool done = index < current || DataChapterSave::IsLevelStoryComplete(element->showID);
+        if (index == current) {
+            element->jigsawNeed = UseProfile::MinJigsawHelpNeed();
+        }
         element->Show(done               ? StoryElement::State::Done
                       : index == current ? StoryElement::State::Current
                                          : StoryElement::State::Locked);

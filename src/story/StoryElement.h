@@ -18,7 +18,8 @@ public:
     int showID = 0;
     /// The chapter's small picture.
     Sprite icon;
-    /// The pieces that the chapter's next step needs.
+    /// The pieces that the chapter's next step needs: for the current chapter what the story last asked for, and for
+    /// the others the price of their cheapest first step.
     int jigsawNeed = 0;
     StoryChapter chapter;
 
