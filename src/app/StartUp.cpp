@@ -15,6 +15,7 @@
 #include "foundations/constants/SceneName.h"
 #include "foundations/threads/SubThreadController.h"
 #include "jigsaw/menus/JigsawGamePlay.h"
+#include "picture/PicturesPage.h"
 #include "picture/views/GamePlayView.h"
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAddress.h"
@@ -34,6 +35,7 @@ void RegisterScenes()
 void RegisterResources()
 {
     RegisterCommonPopups();
+    RegisterPicturesPage();
 }
 
 void RunStartUpHooks()

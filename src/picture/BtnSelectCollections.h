@@ -21,6 +21,9 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    bool selected = false;
 };
 
 } // namespace velmora
