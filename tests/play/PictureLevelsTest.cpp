@@ -1,0 +1,150 @@
+#include "platform/Files.h"
+#include "support/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace velmora {
+namespace {
+
+/// Driver pixels from the top left; the driver's screen is the reference one.
+constexpr float RideAbovePointer = 300;
+constexpr float StripTop = 1490;
+
+/// A settings file whose advert network grants every reward.
+std::filesystem::path ScriptedAdverts()
+{
+    const auto file = std::filesystem::temp_directory_path() / "velmora-scripted-adverts.toml";
+    std::ofstream(file) << "[adverts]\nscripted = true\n";
+    return file;
+}
+
+class PictureLevels : public testing::Test {
+protected:
+    Player player{{"--settings", ScriptedAdverts().string()}};
+
+    std::vector<SeenObject> StripPieces()
+    {
+        std::vector<SeenObject> pieces;
+        for (auto& object : player.Tree("contentInScrollView")) {
+            if (object.name.starts_with("Piece ") && object.rect.x + object.rect.width <= 1080) {
+                pieces.push_back(object);
+            }
+        }
+        return pieces;
+    }
+
+    /// Lifts a piece straight up out of the strip, carries it so that it rides over `target`, rests and lets go.
+    void Carry(const SeenObject& piece, Vec2 target)
+    {
+        const Vec2 from = piece.Center();
+        player.Down(from);
+        for (int step = 1; step <= 6; ++step) {
+            player.Move(from - Vec2{0, 10.0f * step});
+        }
+        const Vec2 start = from - Vec2{0, 60};
+        const Vec2 end = target + Vec2{0, RideAbovePointer};
+        for (int step = 1; step <= 12; ++step) {
+            player.Move(start + (end - start) * (step / 12.0f));
+        }
+        player.Wait(0.6);
+        player.Up();
+        player.Wait(0.8);
+    }
+
+    /// Places a piece of the strip whose post is open, and tells which.
+    std::string PlaceOne()
+    {
+        for (const auto& piece : StripPieces()) {
+            const auto post = player.TryFind("GoalsPost " + piece.name.substr(6));
+            if (post) {
+                Carry(piece, post->Center());
+                return piece.name;
+            }
+        }
+        ADD_FAILURE() << "no piece of the strip has an open post";
+        return {};
+    }
+
+    void OpenFirstLevelFromTheList()
+    {
+        player.UntilScene("HomeScene");
+        player.Wait(1);
+        player.Tap("Level 1");
+        player.Wait(0.2);
+        player.UntilScene("GamePlay");
+        player.UntilShown("GoalsPost 0");
+        player.Wait(0.5);
+    }
+};
+
+TEST_F(PictureLevels, PlayedHalfKilledResumedWonAndReplayed)
+{
+    OpenFirstLevelFromTheList();
+
+    // A piece let go far from its post glides back into the strip, and nothing is stored.
+    const auto missed = StripPieces().front();
+    Carry(missed, {60, 300});
+    ASSERT_TRUE(player.TryFind(missed.name));
+    EXPECT_GT(player.Find(missed.name).rect.y, StripTop);
+    EXPECT_TRUE(player.Pref("Datas/DataLevelSave1").IsNull());
+
+    std::vector<std::string> placed;
+    for (int i = 0; i < 4; ++i) {
+        placed.push_back(PlaceOne());
+    }
+    const auto stored = player.Pref("Datas/DataLevelSave1").AsString();
+    EXPECT_EQ(std::ranges::count(stored, ','), 4) << stored;
+    player.Do("flush");
+    player.Kill();
+    player.Restart();
+
+    OpenFirstLevelFromTheList();
+    for (const auto& name : placed) {
+        EXPECT_FALSE(player.Sees(name)) << name << " came back to the strip";
+        EXPECT_TRUE(player.Sees("Post " + name.substr(6))) << name << " is not on the picture";
+    }
+
+    // The hint, paid for by an advert, shows the hand; the shuffle spends one of the two the player starts with.
+    player.Tap("hintBtn");
+    player.UntilShown("hand", 5);
+    player.Tap("shuffeBtn");
+    player.Wait(1.5);
+    EXPECT_EQ(player.Pref("item_shuffe"), Json(1));
+
+    while (!StripPieces().empty() && player.Scene() == "GamePlay" && !player.Sees("nextLv")) {
+        if (PlaceOne().empty()) {
+            break;
+        }
+    }
+    player.UntilShown("nextLv", 10);
+    EXPECT_EQ(player.Pref("Level_1"), Json(1));
+    EXPECT_EQ(player.Pref("CURRENT_LEVEL_PLAY_1"), Json(2));
+
+    // The finished picture goes into the player's pictures, for an advert.
+    player.Wait(2);
+    player.Tap("saveImageBtn");
+    player.UntilShown("youSaveSuccessfullyTextObj", 10);
+    const auto pictures = Files::List(player.DataFolder() / "Pictures");
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictures.front().extension(), ".png");
+
+    player.Tap("replayLv");
+    player.Wait(0.2);
+    player.UntilScene("GamePlay");
+    player.UntilShown("GoalsPost 0");
+    player.Wait(1);
+    EXPECT_EQ(player.Pref("Datas/DataLevelSave1"), Json("replace"));
+    EXPECT_EQ(player.Pref("Complete_1"), Json(0));
+
+    player.Tap("homeBtn");
+    player.UntilScene("HomeScene");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Level 2/selectLevelButton/Face/boder/Frame/lockBg"));
+    EXPECT_TRUE(player.Sees("Level 3/selectLevelButton/Face/boder/Frame/lockBg"));
+}
+
+} // namespace
+} // namespace velmora
