@@ -27,7 +27,6 @@ Routine JigsawGiftRecive::Init()
 
     const auto helpStory = home ? home->helpStory : nullptr;
     for (int i = 0; i < count; ++i) {
-        amountText->SetText("+" + std::to_string(count - i - 1));
         if (helpStory && MoneyEffectController::Instance) {
             MoneyEffectController::Instance->SpawnEffect_GoDestination2(
                 pieceIcon->WorldPosition(), GiftType::Jigsaw, 1,

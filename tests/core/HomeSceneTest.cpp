@@ -2,13 +2,16 @@
 
 #include "core/boxes/BoxController.h"
 #include "core/home/HomeController.h"
+#include "core/home/HomeTabPage.h"
 #include "core/popups/SettingToggleButton.h"
 #include "core/popups/SettingsBox.h"
 #include "core/profile/UseProfile.h"
 #include "core/sound/MusicManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
+#include "engine/widgets/Widgets.h"
 #include "foundations/constants/SceneName.h"
 #include "foundations/scenes/Button2State.h"
 #include "platform/Device.h"
@@ -162,6 +165,51 @@ TEST_F(Home, TheStoryListWatchesItsSpeedOnlyAfterAMoment)
     EXPECT_FALSE(home.speedDetector->IsEnabled());
     RunSeconds(0.3);
     EXPECT_TRUE(home.speedDetector->IsEnabled());
+}
+
+/// A leaderboard page whose fetches fail until told otherwise.
+class FetchingPage : public HomeTabPage {
+public:
+    static inline int fetches = 0;
+    static inline bool succeed = false;
+
+    bool Fetch(Action<> onSuccess, Action<> onFail) override
+    {
+        ++fetches;
+        (succeed ? onSuccess : onFail)();
+        return true;
+    }
+};
+
+class Leaderboard : public Home {
+protected:
+    Leaderboard()
+    {
+        Templates::Register(HomeTabPage::TemplateName(HomeScene::LeaderboardTab),
+                            [](SceneObject& parent) { return ui::Area(parent, "Fetching").Add<FetchingPage>(); });
+    }
+};
+
+TEST_F(Leaderboard, AFailedFetchSaysSoAndLeadsToThePicturesAndOnlyASuccessStopsFetching)
+{
+    auto& home = Open();
+    Tap("Tab 2");
+    RunSeconds(0.6);
+    EXPECT_EQ(FetchingPage::fetches, 1);
+    EXPECT_FALSE(IsShown("WaitingBox"));
+    ASSERT_TRUE(IsShown("ConfirmBox"));
+    EXPECT_EQ(Find("ConfirmBox").Find("messegerText")->Get<Text>()->GetText(),
+              "Can't connect to server!\nPlease retry later!");
+    Tap("yesBtn");
+    EXPECT_EQ(home.SelectedTab(), HomeScene::PicturesTab);
+
+    FetchingPage::succeed = true;
+    Tap("Tab 2");
+    Tap("Tab 1");
+    Tap("Tab 2");
+    EXPECT_EQ(FetchingPage::fetches, 2);
+    EXPECT_FALSE(home.isNeedToFetchLeaderboard);
+    EXPECT_FALSE(IsShown("WaitingBox"));
 }
 
 Options WithTermsAddress()

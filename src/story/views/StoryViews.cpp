@@ -135,7 +135,9 @@ Ref<JigsawGiftRecive> BuildJigsawGift(SceneObject& parent)
 {
     auto& root = ui::ScreenCanvas(parent, "JigsawGift", SortingLayer::Popup, GiftOrder);
     const auto gift = root.Add<JigsawGiftRecive>();
-    ui::Fill(root, "Dim", theme::Dim.WithAlpha(0.5f))->raycastTarget = true;
+    // The top bar stays lit, so that the pieces are seen to arrive there; presses wait until they have.
+    ui::CatchPointers(root);
+    ui::Fill(ui::Area(root, "Shade", {.top = theme::TopBarHeight}), "Dim", theme::Dim.WithAlpha(0.45f));
     auto& board = root.AddChild("board").SetSize({640, 560}).AnchorCenter({0, theme::BannerHeight / 2});
     gift->board = &board;
     ui::Rays(board, "Rays", 720).AnchorCenter({0, 40});

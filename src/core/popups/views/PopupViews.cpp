@@ -112,12 +112,12 @@ Ref<WaitingBox> BuildWaitingBox(SceneObject& parent)
 
     auto& main = ui::Area(root, "main");
     ui::Fill(main, "Dim", theme::Dim)->raycastTarget = true;
-    auto& card = ui::Card(main, "Card", {560, 520}).AnchorCenter({0, theme::BannerHeight / 2});
+    auto& card = ui::Card(main, "Card", {600, 580}).AnchorCenter({0, theme::BannerHeight / 2});
     ui::Spinner(card, "Spinner", 140).AnchorTop({0, -70});
     box->msgText = ui::Label(card, "msgText", theme::Aligned(theme::Body, TextAlign::Center), "", {480, 100});
-    box->msgText->Object().AnchorTop({0, -240});
+    box->msgText->Object().AnchorTop({0, -236});
     box->cancelButton = ui::SecondaryButton(card, "cancelButton", Get("lb_cancel"), {320, 132});
-    box->cancelButton->Object().AnchorBottom({0, 56});
+    box->cancelButton->Object().AnchorBottom({0, theme::CardLip + 40});
 
     auto& minimise = ui::Area(root, "minimise");
     ui::CatchPointers(minimise);
