@@ -1,5 +1,7 @@
 #include "jigsaw/JigsawScrollController.h"
 
+#include "core/home/HomeScene.h"
+#include "core/home/HomeTabPage.h"
 #include "engine/Screen.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Mask.h"
@@ -46,7 +48,8 @@ Ref<BtnSelectJigsawLevel> BuildCell(SceneObject& row, const std::string& name)
     cell->processText = ui::Label(progress, "processText", theme::Sized(theme::Body, 34), "0/16");
     cell->doneTickNode = ui::DoneBadge(face, "doneTickNode");
     cell->adsIcon = ui::Icon(face, "adsIcon", "video", 110)->Object().AnchorCenter({0, 30});
-    auto& resume = ui::Icon(face, "continueNode", "play", 90)->Object().AnchorBottomRight({-30, 20});
+    auto& resume = ui::Circle(face, "continueNode", 84, theme::Green)->Object().AnchorTopRight({-36, -36});
+    ui::Icon(resume, "Play", "play", 56)->SetColor(theme::White);
     cell->continueNode = resume;
     return cell;
 }
@@ -258,11 +261,46 @@ void SelectJigsawLevelBox::OnClose()
 Ref<JigsawScrollController> BuildJigsawList(SceneObject& page)
 {
     const auto list = ui::Recycler(page, "jigsawScrollController");
-    list->padding = {theme::Margin, theme::Margin, theme::Margin, theme::Margin};
+    list->padding = {theme::Margin, theme::Margin, theme::Margin, theme::AwningDrop + theme::Margin};
     const auto controller = list->Object().Add<JigsawScrollController>();
     controller->scroller = list;
     controller->box = BuildBox(page);
     return controller;
+}
+
+namespace {
+
+/// The jigsaw tab of the home screen.
+class JigsawPage : public HomeTabPage {
+public:
+    Ref<JigsawScrollController> list;
+
+    void Attach(HomeScene& home) override
+    {
+        home.jigsawScrollController = list;
+        home.selectJigsawLevelBox = list->box;
+    }
+
+    void InitPage(HomeScene& /*home*/) override
+    {
+        list->box->Init();
+        list->Init();
+    }
+};
+
+Ref<JigsawPage> BuildJigsawPage(SceneObject& parent)
+{
+    auto& root = ui::Area(parent, "JigsawContent");
+    const auto page = root.Add<JigsawPage>();
+    page->list = BuildJigsawList(root);
+    return page;
+}
+
+} // namespace
+
+void RegisterJigsawPage()
+{
+    Templates::Register(HomeTabPage::TemplateName(HomeScene::JigsawTab), BuildJigsawPage);
 }
 
 } // namespace velmora

@@ -99,5 +99,7 @@ private:
 
 /// The list on the jigsaw tab's page, with its box.
 Ref<JigsawScrollController> BuildJigsawList(SceneObject& page);
+/// Gives the home screen its jigsaw tab.
+void RegisterJigsawPage();
 
 } // namespace velmora

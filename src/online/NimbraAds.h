@@ -8,7 +8,15 @@
 namespace velmora {
 
 /// The placements under which rewarded adverts are shown.
-enum class ActionWatchVideo { Hint = 6, Daily = 7, UnlockPic = 9, ClaimX2DailyQuest = 10, SaveImage = 11, Shuffe = 12 };
+enum class ActionWatchVideo {
+    Hint = 6,
+    Daily = 7,
+    UnlockPic = 9,
+    ClaimX2DailyQuest = 10,
+    SaveImage = 11,
+    Shuffe = 12,
+    UnlockJigsawLevel = 13
+};
 
 /// The advert controller. No advert network is linked into this build yet, so no advert is ever ready: every offer
 /// answers as "not loaded", and every interstitial request goes straight on.

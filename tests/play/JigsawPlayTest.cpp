@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -24,13 +26,50 @@ struct Cell {
 /// The first puzzle, played through the driver as a player's finger would.
 class JigsawPlay : public testing::Test {
 protected:
-    void SetUp() override { Open(); }
+    explicit JigsawPlay(std::vector<std::string> arguments = {"--size", "540x960"}) : player(std::move(arguments)) {}
 
-    void Open()
+    /// From the home screen's jigsaw tab.
+    void Open(std::string_view cell = "Jigsaw 1")
+    {
+        player.UntilScene("HomeScene");
+        player.Wait(0.5);
+        player.Tap("Tab 3");
+        player.Wait(0.5);
+        player.Tap(cell);
+        WaitForBoard();
+    }
+
+    void WaitForBoard()
     {
         player.UntilScene("JigsawGamePlay");
         player.UntilShown("Board");
         player.Wait(0.5);
+    }
+
+    /// Every piece to its cell: the loose ones by hand, those in the tray by way of the board.
+    void Finish()
+    {
+        const Vec2 middle = player.Find("Board").rect.Center();
+        for (int round = 0; round < 60 && Progress() != "16/16"; ++round) {
+            const Rect tray = player.Find("Tray").rect;
+            bool moved = false;
+            for (const auto& [at, piece] : Pieces()) {
+                if (piece.rect.y < tray.y && Distance(piece.Center(), CellCentre(at)) > 3) {
+                    Put(at, CellCentre(at));
+                    moved = true;
+                    break;
+                }
+            }
+            if (moved) {
+                continue;
+            }
+            if (const auto inTray = InTray(); !inTray.empty()) {
+                Pull(inTray.front(), middle);
+            } else {
+                player.Do("wheel 270 " + std::to_string(int(tray.Center().y)) + " -3");
+                player.Wait(0.5);
+            }
+        }
     }
 
     std::map<Cell, SeenObject> Pieces()
@@ -92,11 +131,14 @@ protected:
 
     std::string Progress() { return player.TextOf("puzzleProgressText"); }
 
-    Player player{{"--scene", "JigsawGamePlay", "--size", "540x960"}};
+    Player player;
 };
 
-TEST_F(JigsawPlay, AClusterMovesAsOneSurvivesAKillAndThePuzzleIsFinishedOnce)
+TEST_F(JigsawPlay, AClusterMovesAsOneSurvivesAKillAndThePuzzleIsRewardedOnce)
 {
+    player.UntilScene("HomeScene");
+    const int piecesBefore = std::stoi(player.TextOf("txtJigsaw"));
+    Open();
     // Pull pieces out to the upper half of the board, each to a place of its own, until two are neighbours.
     const Rect board = player.Find("Board").rect;
     const Vec2 middle = board.Center();
@@ -150,31 +192,105 @@ TEST_F(JigsawPlay, AClusterMovesAsOneSurvivesAKillAndThePuzzleIsFinishedOnce)
     pieces = Pieces();
     EXPECT_NEAR(Distance(pieces.at(right).Center() - pieces.at(left).Center(), step), 0, 1);
 
-    // Every piece to its cell: the loose ones by hand, those in the tray by way of the board.
-    for (int round = 0; round < 40 && Progress() != "16/16"; ++round) {
-        pieces = Pieces();
-        const Rect tray = player.Find("Tray").rect;
-        bool moved = false;
-        for (const auto& [at, piece] : pieces) {
-            if (piece.rect.y < tray.y && Distance(piece.Center(), CellCentre(at)) > 3) {
-                Put(at, CellCentre(at));
-                moved = true;
-                break;
-            }
-        }
-        if (!moved) {
-            const auto tray = InTray();
-            if (tray.empty()) {
-                player.Do("wheel 270 " + std::to_string(int(player.Find("Tray").Center().y)) + " -3");
-                player.Wait(0.5);
-                continue;
-            }
-            Pull(tray.front(), middle);
-        }
-    }
+    Finish();
     EXPECT_EQ(Progress(), "16/16");
     player.UntilShown("nextButton", 10);
     EXPECT_EQ(player.Pref("JIGSAW_LEVEL_REWARDED1"), Json(1));
+
+    // Home on the jigsaw tab, where the three story pieces are handed over.
+    player.Tap("nextButton");
+    player.UntilScene("HomeScene");
+    player.Wait(4);
+    EXPECT_EQ(std::stoi(player.TextOf("txtJigsaw")), piecesBefore + 3);
+    player.Find("doneTickNode");
+
+    // Played again from the start, the puzzle gives nothing more.
+    player.Tap("Jigsaw 1");
+    player.UntilShown("replayBtn");
+    player.Wait(0.6);
+    player.Tap("replayBtn");
+    WaitForBoard();
+    EXPECT_EQ(Progress(), "0/16");
+    Finish();
+    EXPECT_EQ(Progress(), "16/16");
+    player.UntilShown("nextButton", 10);
+    player.Tap("nextButton");
+    player.UntilScene("HomeScene");
+    player.Wait(4);
+    EXPECT_EQ(std::stoi(player.TextOf("txtJigsaw")), piecesBefore + 3);
+}
+
+/// With a stock of boosters, and an advert network that always has a rewarded advert.
+class JigsawBoosters : public JigsawPlay {
+protected:
+    JigsawBoosters() : JigsawPlay(Arguments()) {}
+
+    static std::vector<std::string> Arguments()
+    {
+        const auto settings = std::filesystem::temp_directory_path() / "velmora-jigsaw-adverts.toml";
+        std::ofstream(settings) << "adverts.scripted = true\n";
+        return {"--settings", settings.string(), "--size", "540x960"};
+    }
+};
+
+TEST_F(JigsawPlay, HintsShuffleAndTheReferencePictureHelp)
+{
+    player.Set("item_jigsaw_hint", Json(2));
+    Open();
+    EXPECT_EQ(player.TextOf("hintText"), "2");
+    EXPECT_EQ(player.TextOf("shuffleText"), "2");
+
+    // A shuffle spends one and gives the tray a new order; the board is untouched.
+    const auto before = InTray();
+    player.Tap("shuffleButton");
+    player.Wait(0.3);
+    EXPECT_NE(InTray(), before);
+    EXPECT_EQ(player.TextOf("shuffleText"), "1");
+
+    // A hint puts a piece from the tray on its cell.
+    player.Tap("hintButton");
+    player.Wait(1);
+    EXPECT_EQ(Progress(), "1/16");
+    EXPECT_EQ(player.TextOf("hintText"), "1");
+    player.Tap("hintButton");
+    player.Wait(1);
+    EXPECT_EQ(Progress(), "2/16");
+    // Out of hints, the button offers an advert, which this network cannot show.
+    EXPECT_TRUE(player.Sees("hintAds"));
+    player.Tap("hintButton");
+    player.Wait(1);
+    EXPECT_EQ(Progress(), "2/16");
+
+    // The reference picture is shown and hidden again, without a fault.
+    player.Tap("puzzleImageToggle");
+    player.Wait(0.5);
+    player.Tap("puzzleImageToggle");
+    player.Wait(0.5);
+}
+
+TEST_F(JigsawBoosters, AnAdvertEarnsAHintAndSavesTheFinishedPicture)
+{
+    Open();
+    player.Tap("hintButton");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("hintText"), "1");
+    EXPECT_EQ(Progress(), "0/16");
+
+    player.Set("item_jigsaw_hint", Json(16));
+    player.Tap("shuffleButton");
+    player.Wait(0.3);
+    for (int hint = 0; hint < 16 && Progress() != "16/16"; ++hint) {
+        player.Tap("hintButton");
+        player.Wait(0.4);
+    }
+    EXPECT_EQ(Progress(), "16/16");
+    player.UntilShown("saveButton", 10);
+    player.Tap("saveButton");
+    player.UntilShown("youSaveSuccessfullyTextObj", 10);
+    EXPECT_FALSE(player.Sees("saveButton"));
+    const auto pictures = player.DataFolder() / "Pictures";
+    ASSERT_TRUE(std::filesystem::exists(pictures));
+    EXPECT_FALSE(std::filesystem::is_empty(pictures));
 }
 
 } // namespace

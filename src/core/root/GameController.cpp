@@ -13,6 +13,7 @@
 #include "foundations/constants/QuentaConfig.h"
 #include "foundations/scenes/Initiate.h"
 #include "foundations/time/TimeManager.h"
+#include "jigsaw/services/CategoriesRepository.h"
 #include "online/AnalyticsController.h"
 #include "online/ForceUpdateController.h"
 #include "online/LeaderboardController.h"
@@ -154,8 +155,10 @@ void GameController::SetUserProperties()
 
 void GameController::GetAllPuzzle()
 {
-    puzzleInfoObjectList.clear();
-    // The jigsaw catalogue (categoriesRepository) appends its puzzles here, category by category.
+    if (!categoriesRepository) {
+        categoriesRepository = CategoriesRepository::LoadBuiltIn();
+    }
+    puzzleInfoObjectList = categoriesRepository->AllPuzzles();
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "jigsaw/board/PieceFeedback.h"
 
+#include "core/root/GameController.h"
+#include "core/sound/MusicManager.h"
 #include "jigsaw/menus/GameplayMenuController.h"
 #include "jigsaw/menus/JigsawSession.h"
 #include "platform/Device.h"
@@ -13,9 +15,19 @@ void Star(Vec2 worldPosition)
     }
 }
 
-void Click() {}
+void Click()
+{
+    if (MusicManager::Instance) {
+        MusicManager::Instance->PlayClickSound();
+    }
+}
 
-void Win() {}
+void Win()
+{
+    if (MusicManager::Instance) {
+        MusicManager::Instance->PlayWinSound();
+    }
+}
 
 void Haptic()
 {
@@ -24,6 +36,11 @@ void Haptic()
     }
 }
 
-void CheckInternet() {}
+void CheckInternet()
+{
+    if (GameController::Instance) {
+        GameController::Instance->InitCheckInternet();
+    }
+}
 
 } // namespace velmora::PieceFeedback

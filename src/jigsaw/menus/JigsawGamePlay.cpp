@@ -6,6 +6,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/widgets/Widgets.h"
+#include "jigsaw/JigsawScrollController.h"
 #include "jigsaw/board/Puzzle.h"
 #include "jigsaw/board/PuzzlePieceInteraction.h"
 #include "jigsaw/menus/GameplayMenuController.h"
@@ -194,6 +195,7 @@ void BuildJigsawGamePlay(SceneObject& stage)
 void RegisterJigsawGamePlay()
 {
     Scenes::Register(JigsawGamePlayScene, BuildJigsawGamePlay);
+    RegisterJigsawPage();
 }
 
 } // namespace velmora

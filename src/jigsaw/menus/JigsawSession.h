@@ -48,8 +48,8 @@ enum class Placement { Hint, Shuffle, SaveImage, UnlockJigsawLevel };
 /// Shows a rewarded advert, and runs `onReward` once it has been watched. When none can be shown, a notice rises
 /// from `from`.
 void RewardedAdvert(Placement placement, SceneObject& from, OwnerRef owner, std::function<void()> onReward);
-/// Offers the picture to the device's gallery, under the puzzle's name.
-void SavePicture(std::shared_ptr<Texture> picture, OwnerRef owner, std::function<void(bool)> onDone);
+/// Saves the picture of the puzzle on the board into the player's pictures, under the puzzle's number.
+void SavePicture(OwnerRef owner, std::function<void(bool)> onDone);
 void OpenSettings();
 
 int Hints();

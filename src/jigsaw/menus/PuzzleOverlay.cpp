@@ -259,7 +259,7 @@ void PuzzleOverlay::OnClickSaveImage()
 {
     JigsawSession::RewardedAdvert(JigsawSession::Placement::SaveImage, saveButton->Object(), this, [this] {
         saveButton->SetInteractable(false);
-        JigsawSession::SavePicture(puzzle->PuzzleTexture(), this, [this](bool saved) {
+        JigsawSession::SavePicture(this, [this](bool saved) {
             if (saved) {
                 if (youSaveSuccessfullyTextObj) {
                     youSaveSuccessfullyTextObj->SetActive(true);
