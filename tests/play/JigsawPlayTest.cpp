@@ -220,6 +220,46 @@ TEST_F(JigsawPlay, AClusterMovesAsOneSurvivesAKillAndThePuzzleIsRewardedOnce)
     EXPECT_EQ(std::stoi(player.TextOf("txtJigsaw")), piecesBefore + 3);
 }
 
+TEST_F(JigsawPlay, TheWheelScrollsTheListAndTheTrayAndTwoFingersCarryAPieceEach)
+{
+    player.UntilScene("HomeScene");
+    player.Tap("Tab 3");
+    player.Wait(0.5);
+    const float listTop = player.Find("Jigsaw 1").rect.y;
+    player.Do("wheel 270 500 -2");
+    player.Wait(0.5);
+    EXPECT_LT(player.Find("Jigsaw 3").rect.y, listTop + 200);
+    player.Do("wheel 270 500 2");
+    player.Wait(0.5);
+    player.Tap("Jigsaw 1");
+    WaitForBoard();
+
+    const Cell first = InTray().front();
+    const float trayY = player.Find("Tray").Center().y;
+    player.Do("wheel 270 " + std::to_string(int(trayY)) + " -2");
+    player.Wait(0.5);
+    EXPECT_NE(InTray().front(), first);
+    player.Do("wheel 270 " + std::to_string(int(trayY)) + " 2");
+    player.Wait(0.5);
+
+    const auto tray = InTray();
+    ASSERT_GE(tray.size(), 2u);
+    const Vec2 a = Pieces().at(tray[0]).Center();
+    const Vec2 b = Pieces().at(tray[1]).Center();
+    player.Down(a, 1);
+    player.Down(b, 2);
+    for (int step = 1; step <= 8; ++step) {
+        player.Move(a - Vec2(0, 40 * float(step)), 1);
+        player.Move(b - Vec2(0, 40 * float(step)), 2);
+    }
+    player.Up(1);
+    player.Up(2);
+    player.Wait(0.5);
+    const float trayTop = player.Find("Tray").rect.y;
+    EXPECT_LT(Pieces().at(tray[0]).rect.Max().y, trayTop);
+    EXPECT_LT(Pieces().at(tray[1]).rect.Max().y, trayTop);
+}
+
 /// With a stock of boosters, and an advert network that always has a rewarded advert.
 class JigsawBoosters : public JigsawPlay {
 protected:
