@@ -104,7 +104,8 @@ TEST_F(ApplicationTest, TheSubThreadControllerSurvivesFailures)
 
 TEST_F(ApplicationTest, ASavedFileThatCannotBeWrittenIsKeptAndRetried)
 {
-    const auto blocked = app.GetDevice().DataFolder() / "SavedGames";
+    // Not a folder that the game reads itself, which would set the unreadable board aside.
+    const auto blocked = app.GetDevice().DataFolder() / "Progress";
     ASSERT_TRUE(Files::Write(blocked, "a file where the folder should be"));
     SavedFiles::Write(blocked / "board", "first");
     SavedFiles::Write(blocked / "board", "second");
