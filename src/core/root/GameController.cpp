@@ -8,6 +8,7 @@
 #include "core/remote/RemoteConfigController.h"
 #include "core/saves/SaveController.h"
 #include "core/sound/MusicManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "foundations/constants/PathTemplates.h"
 #include "foundations/constants/QuentaConfig.h"
@@ -39,6 +40,7 @@ GameController::~GameController() = default;
 void GameController::OnAwake()
 {
     pigBankTimer = 0;
+    Scenes::OnLoaded().Add(this, [](const std::string& name) { Log::Info("The scene {} is open", name); });
     // From the configuration that an earlier run activated; this run's fetch has not answered yet.
     const auto noelEnd = RemoteConfigController::GetStringConfig(QuentaConfig::TIME_EVENT_NOEL_END_IN,
                                                                  UseProfile::CurrentTimeNoelEventEndIn());
