@@ -138,14 +138,17 @@ void GoalsPost::ColorChange()
 
 void GoalsPost::ShaderChange()
 {
+    goalsPostRoutine.Stop();
+    fadeValue = 0;
+    const auto game = GamePlayController::Instance;
+    if (!game || game->state != StateGame::Playing) {
+        // No shimmer then, so the piece is drawn plainly, and with the others.
+        thumnails->SetMaterial(nullptr);
+        return;
+    }
     dissolve = GameAssets::Instance().shaderChange->Copy();
     thumnails->SetMaterial(dissolve);
-    fadeValue = 0;
-    goalsPostRoutine.Stop();
-    const auto game = GamePlayController::Instance;
-    if (game && game->state == StateGame::Playing) {
-        goalsPostRoutine = StartRoutine(Dissolve());
-    }
+    goalsPostRoutine = StartRoutine(Dissolve());
 }
 
 Routine GoalsPost::Dissolve()
