@@ -16,7 +16,6 @@ void AppPause::OnFocusChanged(bool /*hasFocus*/)
         return;
     }
     const auto strip = game->gameScene->controller;
-    strip->blockRaycast->SetActive(true);
     if (const auto piece = strip->currentClickScroll) {
         strip->canDrag = false;
         piece->StopDragging();
@@ -26,6 +25,8 @@ void AppPause::OnFocusChanged(bool /*hasFocus*/)
         }
         strip->scroll->SetEnabled(true);
     }
+    // After the return, which would lift it at once.
+    strip->blockRaycast->SetActive(true);
     Log::Info("Can Drag Again called");
     After(BlockTime, {this, [strip] {
                           strip->currentClickScroll = nullptr;
