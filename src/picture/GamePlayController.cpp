@@ -29,13 +29,18 @@ namespace {
 
 constexpr int HelpfulPlaces = 3;
 
-int HelpfulChance(int pressesBefore)
+} // namespace
+
+int GamePlayController::HelpfulChance(int pressesBefore)
 {
     constexpr int Chances[] = {0, 50, 80};
     return pressesBefore < std::ssize(Chances) ? Chances[pressesBefore] : 100;
 }
 
-} // namespace
+bool GamePlayController::ShowsRateAt(int shown, int start, int most)
+{
+    return shown >= start && (shown == start || (shown <= most && shown % 5 == 0));
+}
 
 void GamePlayController::ReturnHome()
 {
@@ -142,8 +147,7 @@ bool GamePlayController::IsShowRate() const
     const int shown = level->bundle.showLevel();
     const int start = RemoteConfigController::GetIntConfig("level_start_show_rate", 3);
     const int most = RemoteConfigController::GetIntConfig("max_level_show_rate", 15);
-    return shown >= start && (shown == start || (shown <= most && shown % 5 == 0)) &&
-           !DataLevelSave::IsLevelWon(level->bundle.levelId);
+    return ShowsRateAt(shown, start, most) && !DataLevelSave::IsLevelWon(level->bundle.levelId);
 }
 
 void GamePlayController::SortingLayer(GoalsPost& og)

@@ -43,6 +43,11 @@ public:
     /// The chance, in per cent, that the current shuffle press helps.
     int per = 0;
 
+    /// The chance, in per cent, that a shuffle press helps, after that many presses since the last placement.
+    static int HelpfulChance(int pressesBefore);
+    /// Whether the first win of that shown number may ask for a rating, with the first and last numbers that may.
+    static bool ShowsRateAt(int shown, int start, int most);
+
     void Init();
     void InitLevel();
     void CountDonePiece();

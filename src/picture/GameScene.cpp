@@ -1,5 +1,6 @@
 #include "picture/GameScene.h"
 
+#include "core/effects/CoinPanel.h"
 #include "core/effects/MoneyEffectController.h"
 #include "core/popups/SettingsBox.h"
 #include "core/profile/UseProfile.h"
@@ -257,6 +258,9 @@ void GameScene::WinScene()
     FadeInWinButton(*replayLv, [this] { replayLv->onClick.Add(this, &GameScene::OnClickReplay); });
     fillProgressObj->SetActive(false);
     pieceCountObj->SetActive(false);
+    if (const auto coins = FindInScene<CoinPanel>()) {
+        coins->Object().SetActive(false);
+    }
     if (game->level->bundle.showLevel() == 1) {
         AnalyticsController::LogEvent({"tutorial_end_1", {}});
         After(1, {this, [this] {

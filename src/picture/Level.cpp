@@ -31,7 +31,9 @@ void PlaceOnPicture(SceneObject& object, const Rect& frame)
     object.SetAnchoredPosition(frame.Center()).SetSizeDelta(frame.Size());
 }
 
-Vec2 StripSizeOf(Vec2 post, Vec2 templateSize)
+} // namespace
+
+Vec2 Level::StripSizeOf(Vec2 post, Vec2 templateSize)
 {
     if (post.x < Level::SmallPiece && post.y < Level::SmallPiece) {
         return post * Level::SmallPieceGrowth;
@@ -41,8 +43,6 @@ Vec2 StripSizeOf(Vec2 post, Vec2 templateSize)
     }
     return templateSize;
 }
-
-} // namespace
 
 Ref<Level> Level::Build(SceneObject& parent, std::shared_ptr<const LevelTemplate> levelTemplate,
                         const LevelData& bundle)

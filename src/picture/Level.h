@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/levels/LevelData.h"
+#include "engine/Maths.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 
@@ -49,6 +50,10 @@ public:
     /// Builds the level's picture under `parent`, which it fills.
     static Ref<Level> Build(SceneObject& parent, std::shared_ptr<const LevelTemplate> levelTemplate,
                             const LevelData& bundle);
+
+    /// A piece's size in the strip: a small one grows by half, a middling one keeps the size of its post, and a large
+    /// one takes the strip's own.
+    static Vec2 StripSizeOf(Vec2 post, Vec2 templateSize);
 
     void Init();
     /// Opens the region after each complete one, and starts the win once the last is full.

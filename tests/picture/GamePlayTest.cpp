@@ -1,75 +1,187 @@
-#include "engine/assets/Package.h"
-#include "engine/scene/Scenes.h"
+#include "PictureLevel.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "picture/DataLevelSave.h"
-#include "picture/GamePlayController.h"
-#include "picture/GoalsPost.h"
-#include "picture/Level.h"
-#include "picture/LevelTemplate.h"
-#include "picture/Piece.h"
+#include "picture/GameScene.h"
+#include "picture/Grass.h"
+#include "picture/HScrollController.h"
+#include "picture/TutorialController.h"
 #include "platform/Preferences.h"
-#include "support/Game.h"
+#include "story/DataChapterSave.h"
+
+#include <glm/geometric.hpp>
 
 namespace velmora {
 namespace {
 
-Options OpeningThePictureLevel()
+int StripCount()
 {
-    auto options = Options::ForTests();
-    options.settings.scene = "GamePlay";
-    return options;
+    return static_cast<int>(PictureLevel::Playing().pieces.size());
 }
-
-/// Opens the scene by itself, which plays the current level, the first unless the test chooses another.
-class PictureLevel : public Game {
-public:
-    PictureLevel() : Game(OpeningThePictureLevel()) {}
-
-    void Open()
-    {
-        ASSERT_TRUE(RunUntil([] { return GamePlayController::Instance && GamePlayController::Instance->level; }));
-        RunUntilScene("GamePlay");
-        RunSeconds(0.5);
-    }
-
-    static Ref<Level> Playing() { return GamePlayController::Instance->level; }
-
-    /// Lifts the strip's first piece and lets it rest at `target`, a screen position.
-    void DragFirstPieceTo(Vec2 target)
-    {
-        const auto piece = Playing()->pieces.front();
-        const Vec2 from = piece->Object().ScreenRect().Center();
-        Down(from);
-        Slide(from + Vec2{0, 60}, 0.1);
-        Slide(target - Vec2{0, Piece::RideAbovePointer}, 0.3);
-        RunSeconds(0.6);
-        Up();
-        RunSeconds(0.6);
-    }
-};
 
 TEST_F(PictureLevel, PieceDroppedOnItsPostStaysAndIsStored)
 {
     Open();
-    const auto level = Playing();
-    const auto piece = level->pieces.front();
+    const auto piece = Playing().pieces.front();
     const int id = piece->id;
-    const auto post = level->PostsOf(id).front();
+    const auto post = Playing().PostsOf(id).front();
     DragFirstPieceTo(post->Object().ScreenPosition());
     EXPECT_TRUE(post->wasActive);
     EXPECT_TRUE(piece->isDone);
     EXPECT_EQ(DataLevelSave::Placements(1), std::vector<int>{id});
+    EXPECT_EQ(post->thumnails->Object().Parent(), Controller().midCanvas.Get());
 }
 
-TEST_F(PictureLevel, PieceDroppedElsewhereReturnsToTheStrip)
+TEST_F(PictureLevel, PieceDroppedElsewhereReturnsToItsOwnPlaceAndTheOthersToTheirs)
 {
     Open();
-    const auto level = Playing();
-    const auto piece = level->pieces.front();
-    const Vec2 resting = piece->Object().LocalPosition();
+    const auto pieces = Playing().pieces;
+    std::vector<float> resting;
+    for (const auto& piece : pieces) {
+        resting.push_back(piece->Object().LocalPosition().x);
+    }
     DragFirstPieceTo({100, 1700});
-    EXPECT_FALSE(piece->isDone);
-    EXPECT_NEAR(piece->Object().LocalPosition().x, resting.x, 1);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_FALSE(pieces[i]->isDone);
+        EXPECT_EQ(pieces[i]->Object().Parent(), Controller().gameScene->contentInScrollView.Get());
+        EXPECT_NEAR(pieces[i]->Object().LocalPosition().x, resting[i], 1) << i;
+    }
     EXPECT_TRUE(DataLevelSave::Placements(1).empty());
+}
+
+TEST_F(PictureLevel, SnapsOnlyNearerThanHalfAUnitToAFreePostOfAnOpenRegion)
+{
+    // The second level has two regions.
+    Prefs().SetInt("CURRENT_LEVEL", 2);
+    Prefs().SetInt("CURRENT_LEVEL_PLAY_1", 2);
+    Open();
+    auto& level = Playing();
+    const auto post = level.lsGrass.front()->lsGoalsPost.front();
+    const auto piece = post->piece;
+    piece->Object().SetWorldPosition(post->Position() + Vec2{GoalsPost::SnapDistance + 0.001f, 0});
+    post->CheckCompletePiece();
+    EXPECT_FALSE(post->wasActive);
+    piece->Object().SetWorldPosition(post->Position() + Vec2{0, GoalsPost::SnapDistance - 0.01f});
+    post->CheckCompletePiece();
+    EXPECT_TRUE(post->wasActive);
+
+    ASSERT_EQ(level.lsGrass.size(), 2);
+    const auto closed = level.lsGrass.back()->lsGoalsPost.front();
+    closed->piece->Object().SetWorldPosition(closed->Position());
+    closed->CheckCompletePiece();
+    EXPECT_FALSE(closed->wasActive);
+}
+
+TEST_F(PictureLevel, ResumesTheStoredPostsAndSkipsItemsThatNameNothing)
+{
+    Prefs().SetString("Datas/DataLevelSave1", "3,x,3,99,1,");
+    Open();
+    for (const auto& post : Playing().lsDataGoalsPost) {
+        EXPECT_EQ(post->wasActive, post->id == 3 || post->id == 1) << post->id;
+    }
+    EXPECT_EQ(StripCount(), static_cast<int>(Playing().lsDataGoalsPost.size()) - 2);
+    EXPECT_EQ(DataLevelSave::GetSaveLevel(1), "3,x,3,99,1,");
+    EXPECT_EQ(Controller().state, StateGame::Playing);
+}
+
+TEST_F(PictureLevel, AWholeStoredLevelIsWonAtTheStartAndDrawnPlainly)
+{
+    std::string all;
+    for (int id = 0; id < 8; ++id) {
+        all += std::to_string(id) + ",";
+    }
+    Prefs().SetString("Datas/DataLevelSave1", all);
+    Open();
+    RunSeconds(3);
+    EXPECT_TRUE(Playing().isWin);
+    EXPECT_EQ(Controller().state, StateGame::Win);
+    EXPECT_EQ(StripCount(), 0);
+    for (const auto& post : Playing().lsDataGoalsPost) {
+        EXPECT_EQ(post->thumnails->GetMaterial(), nullptr) << post->id;
+    }
+}
+
+TEST_F(PictureLevel, WinningTheNewestLevelOpensTheNextAndGrantsStoryPieces)
+{
+    Open();
+    const int piecesBefore = DataChapterSave::CurrentJigsaw;
+    Playing().TestLevel();
+    RunSeconds(4);
+    EXPECT_EQ(Prefs().GetInt("CURRENT_LEVEL_PLAY_1"), 2);
+    EXPECT_EQ(Prefs().GetInt("CURRENT_LEVEL"), 2);
+    EXPECT_EQ(Prefs().GetInt("CURRENT_TODAY_COMPLETED_LEVELS"), 1);
+    EXPECT_EQ(Prefs().GetInt("Level_1"), 1);
+    EXPECT_EQ(Prefs().GetInt("Complete_1"), 1);
+    EXPECT_EQ(DataChapterSave::CurrentJigsaw, piecesBefore + 3);
+    EXPECT_TRUE(Controller().gameScene->winUI->IsActive());
+}
+
+TEST_F(PictureLevel, WinningAnOlderLevelRaisesNothing)
+{
+    Prefs().SetInt("CURRENT_LEVEL_PLAY_1", 3);
+    Open();
+    const int piecesBefore = DataChapterSave::CurrentJigsaw;
+    Playing().TestLevel();
+    RunSeconds(4);
+    EXPECT_EQ(Prefs().GetInt("CURRENT_LEVEL_PLAY_1"), 3);
+    EXPECT_EQ(Prefs().GetInt("CURRENT_TODAY_COMPLETED_LEVELS"), 0);
+    EXPECT_EQ(DataChapterSave::CurrentJigsaw, piecesBefore);
+}
+
+TEST_F(PictureLevel, LosingTheFocusPutsALiftedPieceBack)
+{
+    Open();
+    const auto piece = Playing().pieces.front();
+    const Vec2 from = piece->Object().ScreenRect().Center();
+    Down(from);
+    Slide(from + Vec2{0, 200}, 0.2);
+    ASSERT_TRUE(piece->isDragging);
+    app->GetDevice().Controls().SetFocus(false);
+    RunSeconds(0.1);
+    EXPECT_FALSE(piece->isDragging);
+    EXPECT_TRUE(Controller().gameScene->blockRaycast->IsActive());
+    RunSeconds(0.5);
+    EXPECT_FALSE(Controller().gameScene->blockRaycast->IsActive());
+    EXPECT_EQ(piece->Object().Parent(), Controller().gameScene->contentInScrollView.Get());
+}
+
+TEST_F(PictureLevel, AHintSpendsOneAndShowsTheHand)
+{
+    Prefs().SetInt("item_hint", 2);
+    Open();
+    auto& scene = *Controller().gameScene;
+    Tap(scene.hintBtn->Object());
+    RunSeconds(2);
+    EXPECT_EQ(Prefs().GetInt("item_hint"), 1);
+    EXPECT_TRUE(Controller().tutorialController->hand->Object().IsActive());
+    EXPECT_EQ(scene.txtHint->GetText(), "1");
+}
+
+TEST(PictureRules, PiecesInTheStripTakeTheirPostsSizeWithinBounds)
+{
+    const Vec2 strip{250, 250};
+    EXPECT_EQ(Level::StripSizeOf({79, 79}, strip), Vec2(118.5f, 118.5f));
+    EXPECT_EQ(Level::StripSizeOf({80, 60}, strip), Vec2(80, 60));
+    EXPECT_EQ(Level::StripSizeOf({249, 120}, strip), Vec2(249, 120));
+    EXPECT_EQ(Level::StripSizeOf({260, 100}, strip), strip);
+}
+
+TEST(PictureRules, ShufflesHelpMoreOftenTheLongerNothingIsPlaced)
+{
+    const int chances[] = {0, 50, 80, 100, 100};
+    for (int presses = 0; presses < 5; ++presses) {
+        EXPECT_EQ(GamePlayController::HelpfulChance(presses), chances[presses]);
+    }
+}
+
+TEST(PictureRules, RatingIsAskedAtTheFirstShownLevelAndEveryFifthUpToTheLast)
+{
+    for (int shown = 1; shown <= 25; ++shown) {
+        const bool expected = shown == 3 || shown == 5 || shown == 10 || shown == 15;
+        EXPECT_EQ(GamePlayController::ShowsRateAt(shown, 3, 15), expected) << shown;
+    }
 }
 
 } // namespace
