@@ -7,16 +7,28 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundations/constants/SceneName.h"
 #include "platform/Preferences.h"
 #include "support/Game.h"
 
 namespace velmora {
 namespace {
 
-/// The common popups over the first scene.
+Options OverTheHomeScreen()
+{
+    auto options = Options::ForTests();
+    options.settings.scene = SceneName::HOME_SCENE;
+    return options;
+}
+
+/// The common popups over the home screen, once the start-up's requests have been answered.
 class Popups : public Game {
 protected:
-    Popups() { RunFrames(2); }
+    Popups() : Game(OverTheHomeScreen())
+    {
+        Prefs().SetInt("First_story", 1);
+        RunUntilScene(SceneName::HOME_SCENE);
+    }
 };
 
 TEST_F(Popups, TheWaitingBoxStaysUpUntilTheLastQueuedRequestEnds)
