@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
@@ -27,6 +28,8 @@ constexpr float GhostAlpha = 0.2f;
 constexpr float StarSize = 90;
 constexpr float StarTime = 0.5f;
 constexpr float ShowTime = 0.3f;
+/// Above the finished picture, which rises to its own canvas at the win.
+constexpr int WinSortingOrder = 400;
 
 /// A star that bursts out and fades, and then is gone.
 Ref<SceneObject> BuildStar(SceneObject& parent)
@@ -143,26 +146,33 @@ void BuildTray(SceneObject& overlayRoot, PuzzleOverlay& overlay, SceneObject& mo
     overlay.puzzlePiecesPanel = tray;
 }
 
-void BuildWin(SceneObject& overlayRoot, PuzzleOverlay& overlay)
+/// Behind the board: the rays of the win.
+void BuildWinRays(SceneObject& overlayRoot, PuzzleOverlay& overlay)
 {
-    auto& win = ui::Area(overlayRoot, "Win", {.bottom = TrayHeight});
-    auto& rays = ui::Rays(win, "winParticle", 900);
-    rays.AnchorCenter({0, 120});
+    auto& rays = ui::Rays(overlayRoot, "winParticle", 1100);
+    rays.AnchorCenter({0, (TrayHeight + BoosterRowHeight - theme::TopBarHeight - theme::AwningDrop) / 2});
     rays.SetActive(false);
     overlay.winParticle = rays;
-    auto& like = ui::Icon(win, "likeNode", "heart", 160)->Object().AnchorTop({0, -theme::TopBarHeight - 120});
+}
+
+/// Over everything, the finished picture too: the like sign and the buttons of the win.
+void BuildWin(SceneObject& overlayRoot, PuzzleOverlay& overlay)
+{
+    auto& win = ui::Area(overlayRoot, "Win");
+    win.Add<Canvas>(SortingLayer::Default, WinSortingOrder);
+    auto& like = ui::Icon(win, "likeNode", "heart", 160)->Object().AnchorTop({0, -theme::TopBarHeight - 70});
     like.SetActive(false);
     overlay.likeNode = like;
 
-    overlay.nextButton = ui::PrimaryButton(win, "nextButton", "Next");
-    overlay.nextButton->Object().AnchorBottom({0, 40});
-    overlay.saveButton = ui::AdvertButton(win, "saveButton", "Save", {360, 144});
-    overlay.saveButton->Object().AnchorBottom({0, 210});
+    overlay.saveButton = ui::AdvertButton(win, "saveButton", "Save", {380, 144});
+    overlay.saveButton->Object().AnchorBottom({0, TrayHeight + 24});
     auto& saved = ui::Label(win, "youSaveSuccessfullyTextObj", theme::Outlined(theme::Heading), "Saved to your photos")
                       ->Object()
-                      .AnchorBottom({0, 240});
+                      .AnchorBottom({0, TrayHeight + 60});
     saved.SetActive(false);
     overlay.youSaveSuccessfullyTextObj = saved;
+    overlay.nextButton = ui::PrimaryButton(win, "nextButton", "Next");
+    overlay.nextButton->Object().AnchorBottom({0, (TrayHeight - theme::ButtonSize.y) / 2});
 }
 
 void BuildJigsawGamePlay(SceneObject& stage)
@@ -176,6 +186,7 @@ void BuildJigsawGamePlay(SceneObject& stage)
     auto& overlayRoot = ui::Area(page, "PuzzleOverlay");
     const auto overlay = overlayRoot.Add<PuzzleOverlay>();
     overlay->isDefault = true;
+    BuildWinRays(overlayRoot, *overlay);
     BuildBoard(overlayRoot, *overlay);
     BuildBoosters(overlayRoot, *overlay);
     auto& moving = ui::Area(page, "MovingPieces");
