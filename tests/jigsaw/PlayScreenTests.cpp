@@ -1,0 +1,68 @@
+#include "engine/ui/Text.h"
+#include "jigsaw/board/Puzzle.h"
+#include "jigsaw/menus/JigsawGamePlay.h"
+#include "jigsaw/menus/PuzzleOverlay.h"
+#include "jigsaw/services/SaveGameService.h"
+#include "support/Game.h"
+
+namespace velmora {
+namespace {
+
+Options OpeningTheFirstJigsaw()
+{
+    auto options = Options::ForTests();
+    options.settings.scene = JigsawGamePlayScene;
+    return options;
+}
+
+class PlayScreen : public Game {
+public:
+    PlayScreen() : Game(OpeningTheFirstJigsaw()) {}
+
+    void SetUp() override
+    {
+        RunUntilScene(JigsawGamePlayScene);
+        overlay = FindInScene<PuzzleOverlay>();
+        puzzle = overlay->puzzle;
+        ASSERT_TRUE(RunUntil([this] { return puzzle->IsActive(); }, 5));
+    }
+
+    Ref<PuzzleOverlay> overlay;
+    Ref<Puzzle> puzzle;
+};
+
+TEST_F(PlayScreen, APieceCountsOnceHoweverOftenItSnaps)
+{
+    PuzzlePiece& piece = *puzzle->PuzzlePieces().front();
+    piece.SnapToBoard(PuzzlePieceEventOrigin::Player, true);
+    piece.SnapToBoard(PuzzlePieceEventOrigin::Player, true);
+    RunSeconds(0.5);
+    EXPECT_EQ(overlay->PiecesInSpot(), 1);
+    EXPECT_EQ(overlay->puzzleProgressText->GetText(), "1/16");
+
+    // The rest, each twice, finish the puzzle exactly once.
+    int completions = 0;
+    overlay->onPuzzleComplete.Add(overlay.Get(), [&completions] { ++completions; });
+    for (const auto& other : puzzle->PuzzlePieces()) {
+        other->SnapToBoard(PuzzlePieceEventOrigin::Player, false);
+        other->SnapToBoard(PuzzlePieceEventOrigin::SaveFile, false);
+    }
+    EXPECT_EQ(overlay->PuzzleProgress(), 100);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PlayScreen, TheBoardIsSavedWhenTheGameLosesTheFocus)
+{
+    PuzzlePiece& piece = *puzzle->PuzzlePieces().front();
+    piece.SnapToBoard(PuzzlePieceEventOrigin::Player, true);
+    RunSeconds(0.5);
+    app->GetDevice().Controls().SetFocus(false);
+    RunFrames(2);
+    const auto saved = SaveGameService::LoadSavedGameData(puzzle->GetPuzzleData()->puzzleId + "-4x4");
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->data.size(), 1u);
+    EXPECT_EQ(saved->data.front().state, PuzzlePieceState::Board);
+}
+
+} // namespace
+} // namespace velmora
