@@ -19,9 +19,11 @@ void PuzzleMeshDataJob::Init(const PuzzleData& puzzleData, float puzzlePiecePadd
 {
     puzzleSize = {puzzleData.columns, puzzleData.rows};
     puzzlePiecePadding = puzzlePiecePaddingSize;
-    pieces.clear();
-    for (const Polygon& polygon : puzzleData.polygons) {
-        pieces.push_back({.polygon = polygon});
+    // Each work item copies its own outline, so that the copying is spread over the cores too.
+    source = &puzzleData;
+    pieces.assign(puzzleData.polygons.size(), {});
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        pieces[i].polygon.location = puzzleData.polygons[i].location;
     }
 }
 
@@ -33,6 +35,7 @@ Job PuzzleMeshDataJob::Schedule(std::shared_ptr<PuzzleMeshDataJob> job)
 void PuzzleMeshDataJob::Execute(int index)
 {
     Piece& piece = pieces.at(index);
+    piece.polygon = source->polygons.at(std::size_t(index));
     piece.anchorMin = piece.anchorMax = CellCentre;
     std::vector<Vec2> outline;
     for (const Edge& edge : piece.polygon.edges) {
@@ -51,22 +54,34 @@ void PuzzleMeshDataJob::Execute(int index)
 void PuzzleMeshDataJob::Dispose()
 {
     pieces = std::vector<Piece>();
+    source = nullptr;
 }
 
 Mesh PuzzleMeshDataJob::GetMesh() const
 {
     const auto start = std::chrono::steady_clock::now();
-    Mesh mesh;
-    for (const Piece& piece : pieces) {
-        const auto first = std::uint32_t(mesh.vertices.size());
-        const Vec2 corner = CellInLayout(piece);
-        for (const Vec2 point : piece.points) {
-            mesh.vertices.push_back({.position = corner + point});
-        }
-        for (const std::uint32_t index : piece.triangles) {
-            mesh.indices.push_back(first + index);
-        }
+    // Each piece has its own stretch of the arrays, so the pieces are copied in on all cores.
+    std::vector<std::size_t> firstVertex(pieces.size() + 1, 0);
+    std::vector<std::size_t> firstIndex(pieces.size() + 1, 0);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        firstVertex[i + 1] = firstVertex[i] + pieces[i].points.size();
+        firstIndex[i + 1] = firstIndex[i] + pieces[i].triangles.size();
     }
+    Mesh mesh;
+    mesh.vertices.resize(firstVertex.back());
+    mesh.indices.resize(firstIndex.back());
+    Jobs::ParallelFor(int(pieces.size()), 8, [this, &mesh, &firstVertex, &firstIndex](int index) {
+        const Piece& piece = pieces[std::size_t(index)];
+        const Vec2 corner = CellInLayout(piece);
+        const std::size_t vertex = firstVertex[std::size_t(index)];
+        for (std::size_t i = 0; i < piece.points.size(); ++i) {
+            mesh.vertices[vertex + i].position = corner + piece.points[i];
+        }
+        const std::size_t first = firstIndex[std::size_t(index)];
+        for (std::size_t i = 0; i < piece.triangles.size(); ++i) {
+            mesh.indices[first + i] = std::uint32_t(vertex) + piece.triangles[i];
+        }
+    }).Complete();
     Log::Info("Mesh created in {}ms. Verts: {}",
               (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1), mesh.vertices.size());
     return mesh;

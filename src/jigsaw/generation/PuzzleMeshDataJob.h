@@ -20,6 +20,7 @@ public:
 
     int maxPointsPerEdge = JigsawSettings::PuzzleSettings::PointsPerEdge;
 
+    /// `puzzleData` is read while the pieces are built, so it must live until the run is done.
     void Init(const PuzzleData& puzzleData, float puzzlePiecePaddingSize);
     /// Executes every piece on the pool. Nothing may be read or disposed of until that is done.
     static Job Schedule(std::shared_ptr<PuzzleMeshDataJob> job);
@@ -55,6 +56,7 @@ private:
     float PaddedCell() const { return 1 + 2 * puzzlePiecePadding; }
     Vec2 CellInLayout(const Piece& piece) const;
 
+    const PuzzleData* source = nullptr;
     std::vector<Piece> pieces;
     Vec2i puzzleSize{0, 0};
     float puzzlePiecePadding = 0;
