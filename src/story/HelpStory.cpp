@@ -29,6 +29,9 @@ void HelpStory::OnCreate()
 void HelpStory::InitHelp(const StoryElement& element)
 {
     chapterIcon->SetSprite(element.icon);
+    if (chapterText) {
+        chapterText->SetText(element.ChapterCaption());
+    }
     need = std::max(1, element.jigsawNeed);
     shownPieces = std::max(0, DataChapterSave::TotalJigsaw() - DataChapterSave::CurrentJigsaw);
     txtJigsaw->SetText(std::to_string(shownPieces));

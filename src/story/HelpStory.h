@@ -17,6 +17,8 @@ public:
     Ref<SceneObject> iconHelp;
     Ref<Text> txtJigsaw;
     Ref<Image> chapterIcon;
+    /// Which chapter the pieces are counted against.
+    Ref<Text> chapterText;
     Ref<Image> progress;
     /// Where flying pieces land.
     Ref<SceneObject> pieceIcon;

@@ -22,4 +22,13 @@ void StoryElement::Show(State state)
     statusText->SetText(Localization::Get(key));
 }
 
+std::string StoryElement::ChapterCaption() const
+{
+    auto text = Localization::Get("lb_chapter");
+    if (const auto at = text.find("{0}"); at != std::string::npos) {
+        text.replace(at, 3, std::to_string(showID));
+    }
+    return text;
+}
+
 } // namespace velmora

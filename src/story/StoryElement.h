@@ -30,6 +30,8 @@ public:
     Ref<SceneObject> doneMark;
 
     void Show(State state);
+    /// "Chapter 1".
+    std::string ChapterCaption() const;
     State Shown() const { return shown; }
 
 private:

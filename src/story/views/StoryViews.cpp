@@ -22,15 +22,6 @@ constexpr Vec2 CardSize{1000, 660};
 constexpr Vec2 PictureSize{952, 420};
 constexpr int GiftOrder = 3000;
 
-std::string ChapterCaption(int number)
-{
-    auto text = Get("lb_chapter");
-    if (const auto at = text.find("{0}"); at != std::string::npos) {
-        text.replace(at, 3, std::to_string(number));
-    }
-    return text;
-}
-
 Ref<StoryElement> BuildChapterCard(SceneObject& parent, const StoryChapter& chapter)
 {
     auto& card = ui::Card(parent, "Chapter " + std::to_string(chapter.showID), CardSize);
@@ -46,7 +37,7 @@ Ref<StoryElement> BuildChapterCard(SceneObject& parent, const StoryChapter& chap
     element->picture->SetMode(Image::Mode::Cover);
 
     auto& words = card.AddChild("Words").SetSize({640, 150}).AnchorBottomLeft({40, theme::CardLip + 16});
-    ui::Label(words, "Number", theme::Caption, ChapterCaption(chapter.showID))->Object().AnchorTopLeft();
+    ui::Label(words, "Number", theme::Caption, element->ChapterCaption())->Object().AnchorTopLeft();
     const auto title =
         ui::Label(words, "Title", theme::Aligned(theme::Heading, TextAlign::Left), chapter.title, {640, 64});
     title->Object().AnchorLeft({0, -4});
@@ -117,8 +108,11 @@ Ref<HelpStory> BuildHelpStory(SceneObject& parent)
     help->chapterIcon = ui::Picture(disc, "chapterIcon", "icon-book", {78, 78});
     help->chapterIcon->SetMode(Image::Mode::PreserveAspect);
 
-    const auto bar = ui::ProgressBar(face, "Progress", "Fill", {250, 44});
-    bar.root.AnchorLeft({124, 0});
+    auto& middle = face.AddChild("Middle").SetSize({250, 84}).AnchorLeft({124, 0});
+    help->chapterText = ui::Label(middle, "chapterText", theme::Sized(theme::Caption, 28));
+    help->chapterText->Object().AnchorTopLeft({4, 0});
+    const auto bar = ui::ProgressBar(middle, "Progress", "Fill", {250, 36});
+    bar.root.AnchorBottom();
     help->progress = bar.fill;
 
     auto& counter = face.AddChild("Pieces").SetSize({180, 100}).AnchorRight({-16, 0});
