@@ -48,8 +48,8 @@ TEST_F(HomeScreen, ASwitchTurnedOffInTheSettingsStaysOffAfterACrash)
     player.Tap("settingBtn");
     player.UntilShown("SettingsBox");
     player.Wait(0.5);
-    EXPECT_LT(player.Find("musicBtn/Knob").Center().x, player.Find("musicBtn").Center().x);
-    EXPECT_GT(player.Find("soundBtn/Knob").Center().x, player.Find("soundBtn").Center().x);
+    EXPECT_LT(player.Find("musicBtn/toggleIconRect").Center().x, player.Find("musicBtn").Center().x);
+    EXPECT_GT(player.Find("soundBtn/toggleIconRect").Center().x, player.Find("soundBtn").Center().x);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ Ref<StoryElement> BuildChapterCard(SceneObject& parent, const StoryChapter& chap
     element->icon = Sprites::Get(chapter.icon);
     element->jigsawNeed = chapter.defaultJigsawNeed;
 
-    auto& window = card.AddChild("Window").SetSize(PictureSize).AnchorTop({0, -24});
+    auto& window = card.AddChild("picture").SetSize(PictureSize).AnchorTop({0, -24});
     window.Add<Mask>(theme::ThumbnailRadius);
     element->picture = window.Add<Image>(Sprites::Get(chapter.demo));
     element->picture->SetMode(Image::Mode::Cover);
@@ -111,7 +111,7 @@ Ref<HelpStory> BuildHelpStory(SceneObject& parent)
     auto& middle = face.AddChild("Middle").SetSize({250, 84}).AnchorLeft({124, 0});
     help->chapterText = ui::Label(middle, "chapterText", theme::Sized(theme::Caption, 28));
     help->chapterText->Object().AnchorTopLeft({4, 0});
-    const auto bar = ui::ProgressBar(middle, "Progress", "Fill", {250, 36});
+    const auto bar = ui::ProgressBar(middle, "Progress", "progress", {250, 36});
     bar.root.AnchorBottom();
     help->progress = bar.fill;
 

@@ -75,7 +75,7 @@ void BuildTopBar(SceneObject& screen, HomeScene& home)
 
 void BuildHomeScene(SceneObject& stage)
 {
-    auto& canvas = ui::ScreenCanvas(stage, "HomeCanvas");
+    auto& canvas = ui::ScreenCanvas(stage, "homeCanvas");
     ui::Background(canvas, "Background");
     ui::BannerStrip(canvas);
     auto& screen = ui::AboveBanner(canvas, "Screen");

@@ -43,6 +43,7 @@ Ref<ConfirmBox> BuildConfirmBox(SceneObject& parent)
         ui::PopupFrame(parent, "ConfirmBox", {.title = " ", .size = {920, 760}, .closeButton = "closeBtn"});
     auto box = AttachBox<ConfirmBox>(frame);
     box->titleText = frame.title;
+    box->titleText->Object().SetName("titleText");
     box->closeBtn = frame.closeButton;
     box->closeBtn->onClick.Add(box.Get(), &ConfirmBox::Close);
     box->messegerText = Message(frame.body, "", 300);
@@ -50,8 +51,10 @@ Ref<ConfirmBox> BuildConfirmBox(SceneObject& parent)
     auto& row = ui::Row(frame.body, "Buttons", 2 * theme::Spacing).AnchorBottom();
     box->noBtn = ui::SecondaryButton(row, "noBtn", "No", {360, 144});
     box->textNo = box->noBtn->label;
+    box->textNo->Object().SetName("textNo");
     box->yesBtn = ui::PrimaryButton(row, "yesBtn", "OK", {360, 144});
     box->textYes = box->yesBtn->label;
+    box->textYes->Object().SetName("textYes");
     return box;
 }
 
@@ -101,7 +104,7 @@ Ref<CheckInternetPopUp> BuildCheckInternetPopUp(SceneObject& parent)
     notice.frame.canvas->SetOrder(NoticeOrder);
     auto popup = notice.frame.root.Add<CheckInternetPopUp>();
     popup->okButton = notice.button;
-    popup->board = &notice.frame.panel;
+    popup->board = &notice.frame.panel.SetName("board");
     return popup;
 }
 
@@ -135,7 +138,7 @@ Ref<Button> SettingRow(SceneObject& parent, std::string name, std::string_view i
     auto& tile = ui::Tile(parent, name + "Row", {776, 150}, theme::Paper);
     ui::Icon(tile, "Icon", icon, 88)->Object().AnchorLeft({theme::Margin, 0});
     ui::Label(tile, "Title", theme::Heading, title)->Object().AnchorLeft({150, 2});
-    const auto parts = ui::SwitchFrame(tile, std::move(name));
+    const auto parts = ui::SwitchFrame(tile, std::move(name), "toggleIconRect");
     parts.root.AnchorRight({-theme::Margin, 0});
     const auto button = parts.root.Add<Button>();
     const auto toggle = parts.root.Add<SettingToggleButton>();
