@@ -157,6 +157,7 @@ struct Problem {
     const char* what;
     std::optional<std::string> archive;
     bool cacheIsAFile = false;
+    const char* words = "cannot be unpacked";
 };
 
 void PrintTo(const Problem& problem, std::ostream* out)
@@ -203,7 +204,7 @@ TEST_P(Problems, ThePlayerIsToldWhatKeepsTheLevelsFromLoading)
     Controller().Init({});
     EXPECT_TRUE(RunUntil([this] { return !controller->LoadProblem().empty(); }, 20));
     EXPECT_FALSE(controller->IsConfigInit());
-    EXPECT_NE(controller->LoadProblem().find("cannot be unpacked"), std::string::npos) << controller->LoadProblem();
+    EXPECT_NE(controller->LoadProblem().find(GetParam().words), std::string::npos) << controller->LoadProblem();
     // It keeps trying, without a fault.
     RunSeconds(5);
     EXPECT_FALSE(controller->IsConfigInit());
@@ -211,7 +212,8 @@ TEST_P(Problems, ThePlayerIsToldWhatKeepsTheLevelsFromLoading)
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Problems,
                          testing::Values(Problem{"damaged", std::string("\x1f\x8b not really gzip")},
-                                         Problem{"missing", std::nullopt}, Problem{"unwritable", BuiltArchive(), true}),
+                                         Problem{"missing", std::nullopt, false, "are missing"},
+                                         Problem{"unwritable", BuiltArchive(), true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 class Update : public Catalogue {

@@ -27,10 +27,14 @@ StaticController& Cache()
 
 std::string ProblemText()
 {
+    if (LevelConfigUtilities::ArchiveWasMissing()) {
+        return "The game's built-in levels are missing. Reinstalling the game should mend this.";
+    }
     const auto reason = LevelConfigUtilities::LastExtractionError();
-    return reason.empty()
-               ? std::string("The built-in levels cannot be read. Reinstalling the game should mend this.")
-               : "The built-in levels cannot be unpacked (" + reason + "). Is the disk full? The game keeps trying.";
+    if (reason.empty()) {
+        return "The game's built-in levels cannot be read. Reinstalling the game should mend this.";
+    }
+    return "The game's levels cannot be unpacked: " + reason + ". Is the disk full? The game keeps trying.";
 }
 
 } // namespace

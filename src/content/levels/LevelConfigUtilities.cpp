@@ -18,11 +18,13 @@ std::string persistentDataPath;
 
 std::mutex extractionLock;
 std::string extractionError;
+bool archiveMissing = false;
 
-void SetExtractionError(std::string text)
+void SetExtractionError(std::string text, bool missing = false)
 {
     const std::scoped_lock guard(extractionLock);
     extractionError = std::move(text);
+    archiveMissing = missing;
 }
 
 LevelListPtr OrEmpty(LevelListPtr list)
@@ -109,6 +111,12 @@ std::string LastExtractionError()
     return extractionError;
 }
 
+bool ArchiveWasMissing()
+{
+    const std::scoped_lock guard(extractionLock);
+    return archiveMissing;
+}
+
 Routine InitDefaultConfigRoutine(std::string extractPath)
 {
     const Files::Path folder(extractPath);
@@ -118,12 +126,14 @@ Routine InitDefaultConfigRoutine(std::string extractPath)
     const auto copy = Device::Current().GetWeb().GetFile(source, target);
     Log::Info("Init Default Data: {}", ToString(copy.result));
 
-    auto unpack =
-        SubThreadController::RunOnSubThreadRoutine([folder, target, copied = copy.Succeeded(), reason = copy.error] {
+    auto unpack = SubThreadController::RunOnSubThreadRoutine(
+        [folder, target, copied = copy.Succeeded(), reason = copy.error, missing = !Files::Exists(source)] {
+            if (!copied) {
+                SetExtractionError(reason, missing);
+                Log::Error("Cannot copy the built-in levels: {}", reason);
+                return;
+            }
             try {
-                if (!copied) {
-                    throw std::runtime_error("the built-in archive could not be copied: " + reason);
-                }
                 ZipUtilities::ExtractTgz(target, folder);
                 std::ignore = Files::Remove(target);
                 SetExtractionError({});

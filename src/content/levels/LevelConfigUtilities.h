@@ -49,6 +49,8 @@ bool IsLevelDownloaded(const LevelData& levelData);
 
 /// Why the latest unpacking of the default archive failed; empty when it worked.
 std::string LastExtractionError();
+/// Whether that was because the game's own copy of the archive could not be read.
+bool ArchiveWasMissing();
 /// Copies the default archive into `extractPath` and unpacks it there on a worker. Ends also when that fails.
 Routine InitDefaultConfigRoutine(std::string extractPath);
 
