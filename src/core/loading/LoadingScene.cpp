@@ -10,7 +10,9 @@
 #include "core/saves/SaveController.h"
 #include "core/sound/MusicManager.h"
 #include "engine/assets/Json.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RawImage.h"
 #include "engine/widgets/Widgets.h"
 #include "foundations/constants/SceneName.h"
 #include "online/AnalyticsController.h"
@@ -18,6 +20,8 @@
 #include "online/LeaderboardController.h"
 #include "online/NimbraAds.h"
 #include "online/SyncController.h"
+#include "picture/DataLevelSave.h"
+#include "platform/Bitmap.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -27,7 +31,7 @@ namespace velmora {
 namespace {
 
 constexpr Vec2 BarSize{760, 64};
-constexpr float EmblemSize = 380;
+constexpr float EmblemSize = 400;
 
 /// The chapter numbers in the order the story tab lists them; a new player's story opens the first.
 std::vector<int> ReadStoryIndex()
@@ -48,6 +52,14 @@ std::vector<int> ReadStoryIndex()
     return chapters;
 }
 
+/// The game's own icon, which the loading screen shows large.
+TexturePtr GameIcon()
+{
+    const auto bytes = Files::Read(Device::Current().AssetsFolder() / "icon.png");
+    auto bitmap = bytes ? DecodeImage(*bytes) : std::nullopt;
+    return bitmap ? Texture::FromBitmap(std::move(*bitmap)) : nullptr;
+}
+
 Ref<GameController> BuildRoot(SceneObject& stage)
 {
     auto& object = stage.AddChild("GameController");
@@ -55,6 +67,7 @@ Ref<GameController> BuildRoot(SceneObject& stage)
     root->useProfile = object.Add<UseProfile>();
     root->AnalyticsController = object.Add<AnalyticsController>();
     root->nimbraAds = object.Add<NimbraAds>();
+    root->dataLevelSave = object.Add<DataLevelSave>();
     root->dataChapterSave = object.Add<DataChapterSave>();
     root->quentaConfigController = object.Add<QuentaConfigController>();
     root->configController = object.Add<ConfigController>();
@@ -80,9 +93,13 @@ void BuildScreen(SceneObject& stage, GameController& root)
 
     auto& emblem = ui::Area(canvas, "Emblem").AnchorCenter({0, 260});
     emblem.SetSize({EmblemSize, EmblemSize});
-    ui::Rays(emblem, "Rays", EmblemSize * 1.6f, theme::Gold.WithAlpha(0.5f));
-    ui::Circle(emblem, "Disc", EmblemSize, theme::Paper);
-    ui::Icon(emblem, "Piece", "piece", EmblemSize * 0.62f);
+    ui::Rays(emblem, "Rays", EmblemSize * 1.7f, theme::Gold.WithAlpha(0.5f));
+    if (auto icon = GameIcon()) {
+        emblem.AddChild("Icon").SetSize({EmblemSize, EmblemSize}).Add<RawImage>(std::move(icon));
+    } else {
+        ui::Circle(emblem, "Disc", EmblemSize, theme::Paper);
+        ui::Icon(emblem, "Piece", "piece", EmblemSize * 0.62f);
+    }
 
     ui::Label(canvas, "Title", theme::Outlined(theme::Sized(theme::Title, 132), theme::DarkTeal), "Velmora")
         ->Object()

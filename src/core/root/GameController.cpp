@@ -21,6 +21,7 @@
 #include "online/NimbraAds.h"
 #include "online/SyncController.h"
 #include "online/VonduKaveo.h"
+#include "picture/DataLevelSave.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -101,7 +102,9 @@ void GameController::InitLoadScene()
 void GameController::OnCatalogueReady()
 {
     saveController->Init();
-    // The picture levels' progress (dataLevelSave) starts here.
+    if (dataLevelSave) {
+        dataLevelSave->Init();
+    }
     if (dataChapterSave) {
         dataChapterSave->Init();
     }
