@@ -38,6 +38,13 @@ void HelpStory::InitHelp(const StoryElement& element)
     progress->SetFillAmount(std::min(1.0f, static_cast<float>(shownPieces) / static_cast<float>(need)));
 }
 
+void HelpStory::ShowPieces(int count)
+{
+    shownPieces = std::max(0, count);
+    txtJigsaw->SetText(std::to_string(shownPieces));
+    progress->SetFillAmount(std::min(1.0f, static_cast<float>(shownPieces) / static_cast<float>(need)));
+}
+
 void HelpStory::AddArrivedPiece()
 {
     ++shownPieces;

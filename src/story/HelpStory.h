@@ -28,6 +28,8 @@ public:
     void InitHelp(const StoryElement& element);
     /// Opens the story, or shows the story tab once every chapter is done.
     void OpenStory();
+    /// Shows that many pieces, as while more are on their way.
+    void ShowPieces(int count);
     /// A piece has arrived.
     void AddArrivedPiece();
 

@@ -13,13 +13,18 @@ namespace velmora {
 
 Routine JigsawGiftRecive::Init()
 {
-    // The pieces are stored before the widget is refreshed, so that it counts from what the player had and each
-    // arriving piece adds one.
+    // The pieces change hands in one frame, which the store commits whole, so that a game that ends during the show
+    // neither loses them nor hands them over again. The widget then counts up from what the player had.
     const int count = DataChapterSave::CurrentJigsaw;
-    DataChapterSave::SetTotalJigsaw(DataChapterSave::TotalJigsaw() + count);
+    const int total = DataChapterSave::TotalJigsaw() + count;
+    DataChapterSave::SetTotalJigsaw(total);
+    DataChapterSave::CurrentJigsaw = 0;
     const auto home = HomeController::Instance ? HomeController::Instance->homeScene : nullptr;
     if (home) {
         home->InitHelpStoryIcon();
+        if (home->helpStory) {
+            home->helpStory->ShowPieces(total - count);
+        }
     }
     amountText->SetText("+" + std::to_string(count));
     board->SetScale(0);
@@ -36,7 +41,6 @@ Routine JigsawGiftRecive::Init()
         co_await WaitSeconds(PieceInterval);
     }
     co_await WaitSeconds(LingerTime);
-    DataChapterSave::CurrentJigsaw = 0;
     if (home) {
         home->InitHelpStoryIcon();
     }

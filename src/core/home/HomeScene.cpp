@@ -106,11 +106,13 @@ void HomeScene::RestoreTab()
 
 void HomeScene::ShowStoryPieces()
 {
-    if (UseProfile::isReciveJigsaw) {
+    // Pieces won before the game last ended are still waiting, whatever the run's flag says.
+    const bool pending = DataChapterSave::CurrentJigsaw != 0;
+    if (UseProfile::isReciveJigsaw || pending) {
         ShowGiftJigsaw();
         UseProfile::isReciveJigsaw = false;
         // With nothing to hand over the widget is filled as usual, rather than left showing no pieces.
-        if (DataChapterSave::CurrentJigsaw != 0) {
+        if (pending && jigsawGiftTemplates) {
             return;
         }
     }
