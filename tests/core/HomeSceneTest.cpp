@@ -123,6 +123,22 @@ TEST_F(Home, ASettingsSwitchStoresItsStateAndSetsTheVolume)
     EXPECT_FALSE(box.musicSettingToggleButton->state);
 }
 
+TEST_F(Home, TheSwitchesShakeOnlyWhileVibrationIsOnAndTurningItOnWarns)
+{
+    Open();
+    const auto before = Device::Current().Controls().PlayedHaptics().size();
+    Tap("settingBtn");
+    RunSeconds(0.6);
+    Tap("vibrationBtn");
+    Tap("musicBtn");
+    Tap("vibrationBtn");
+    Tap("soundBtn");
+    const auto played = Device::Current().Controls().PlayedHaptics();
+    EXPECT_EQ(std::vector(played.begin() + static_cast<long>(before), played.end()),
+              (std::vector{Haptic::Success, Haptic::Warning, Haptic::Success}));
+    EXPECT_TRUE(Prefs().GetBool("ONOFF_VIBRATION"));
+}
+
 TEST_F(Home, ALoadedSceneStartsWithNoPopupAndBuildsItsOwn)
 {
     Open();
