@@ -20,6 +20,7 @@ constexpr char Level[] = "levels/07-room.svg";
 constexpr char LevelRig[] = "levels/07-room.json";
 constexpr char Sheet[] = "ui/kit.svg";
 constexpr char Catalogue[] = "jigsaws/catalogue.json";
+constexpr char Sizes[] = "jigsaws/sizes.json";
 constexpr char Chapter[] = "story/chapter-99/chapter.json";
 constexpr char Scene[] = "story/chapter-99/scene.svg";
 constexpr char Icons[] = "story/chapter-99/icons.svg";
@@ -55,6 +56,8 @@ std::map<std::string, std::string> SoundSources()
             {"ui/more.svg", Svg(100, Squares({"star"}))},
             {"jigsaws/fox.svg", Svg(1080, "")},
             {Catalogue, R"({"categories":[{"puzzles":[{"id":"a","picture":"fox","size":"4x4"}]}]})"},
+            {Sizes, R"({"edgePresets":{"bump":[[0,0,0.2,0],[0.5,0.2,0.2,0],[1,0,0.2,0]]},
+                        "sizes":[{"id":"4x4","rows":4,"columns":4,"edgeOptions":["bump"]}]})"},
             {Scene, Svg(1500, Squares({"sky", "step-0", "step-1", "step-2"}))},
             {Icons, Svg(100, Squares({"icon-0", "icon-1", "icon-2", "icon-chapter"}))},
             {Chapter, fmt::format(R"({{"steps":[{{"way":1,"price":1,"specialId":4,{0}}},
@@ -122,6 +125,8 @@ TEST_F(BakerTest, RefusesWhatCouldNotBePlayedAndNamesIt)
         {Sheet, "1 2 3 4", "30 2 30 4", "panel: data-slice"},
         {Catalogue, "4x4", "0x4", "fox: the size"},
         {Catalogue, "fox", "owl", "owl.svg: is missing"},
+        {Sizes, R"("rows":4)", R"("rows":0)", R"(size "4x4" has no rows or columns)"},
+        {Sizes, "[0.5,0.2,", "[0.5,0.5,", R"(edge preset "bump" reaches too far from its side)"},
         {Chapter, R"("way":3)", R"("way":4)", "step 2: needs a way"},
         {Chapter, R"("specialId":4)", R"("specialId":5)", "step 0: its specialId"},
         {Chapter, R"("way":3)", R"("way":2)", "step 2: some order of play never opens it"},
