@@ -38,6 +38,13 @@ void PuzzlePanel::OnCreate()
     if (!puzzlePanelInteraction) {
         puzzlePanelInteraction = Object().GetOrAdd<PuzzlePanelInteraction>();
     }
+    if (puzzlePanelInteraction->IsEnabled()) {
+        puzzlePanelInteraction->onZoomStarted.Add(this, &PuzzlePanel::OnZoomStarted);
+        puzzlePanelInteraction->onZoom.Add(this, &PuzzlePanel::ZoomPanel);
+        puzzlePanelInteraction->onZoomStopped.Add(this, &PuzzlePanel::OnZoomStopped);
+    }
+    const Vec2i window = Screen::WindowSize();
+    baseZoomSpeed = float(std::min(window.x, window.y));
     if (!scaleTween) {
         scaleTween = Object().Get<ScaleTween>();
     }
@@ -114,6 +121,42 @@ void PuzzlePanel::OnPointerUpFromPiece(PointerEvent& /*event*/, PuzzlePiece& /*p
     if (dragging == 1) {
         puzzlePanelInteraction->SetState(true);
     }
+}
+
+void PuzzlePanel::OnZoomStarted(Vec2 screenPoint)
+{
+    if (!Object().ContainsScreenPoint(screenPoint)) {
+        return;
+    }
+    zoomPoint = Object().ToLocal(Camera::ScreenToWorld(screenPoint));
+    zoomStarted = true;
+    if (scrollRect) {
+        scrollRect->StopMovement();
+        scrollRect->SetEnabled(false);
+    }
+}
+
+void PuzzlePanel::ZoomPanel(float zoomDelta, Vec2 positionDelta)
+{
+    if (!zoomStarted) {
+        return;
+    }
+    const float previous = Object().Scale().x;
+    const float scale = std::clamp(zoomDelta / baseZoomSpeed * zoomSpeed + previous, minZoom, maxZoom);
+    Object().SetScale(scale);
+    Object().SetAnchoredPosition(Object().AnchoredPosition() + positionDelta - zoomPoint * (scale - previous));
+    onScaleUpdate(scale);
+}
+
+void PuzzlePanel::OnZoomStopped()
+{
+    if (!zoomStarted) {
+        return;
+    }
+    if (scrollRect) {
+        scrollRect->SetEnabled(true);
+    }
+    zoomStarted = false;
 }
 
 void PuzzlePanel::LateUpdate()

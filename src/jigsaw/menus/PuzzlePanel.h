@@ -52,11 +52,17 @@ private:
     void OnPuzzlePieceCreated(PuzzlePiece& piece);
     void OnPieceDrag(PointerEvent& event, PuzzlePiece& piece);
     void OnPointerUpFromPiece(PointerEvent& event, PuzzlePiece& piece);
+    void OnZoomStarted(Vec2 screenPoint);
+    void ZoomPanel(float zoomDelta, Vec2 positionDelta);
+    void OnZoomStopped();
     void RefreshWorldRect();
 
     std::vector<Ref<PuzzlePieceInteraction>> puzzlePieceInteractions;
     float minZoom = 1;
     float maxZoom = 1;
+    float baseZoomSpeed = 1;
+    Vec2 zoomPoint{0, 0};
+    bool zoomStarted = false;
     Vec2 previousPosition{0, 0};
     Vec2 previousScale{0, 0};
     Rect worldRect;

@@ -1,0 +1,136 @@
+#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "jigsaw/menus/MenuController.h"
+#include "jigsaw/menus/TweenBase.h"
+#include "jigsaw/services/AudioService.h"
+#include "support/EngineTest.h"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+using JigsawTweens = EngineTest;
+using JigsawSounds = EngineTest;
+
+TEST_F(JigsawTweens, ARunTurnedAroundGoesOnFromWhereItWas)
+{
+    const auto tween = Stage().AddChild("Value").Add<ValueTween>();
+    tween->playbackTime = 1;
+    tween->from = 10;
+    tween->to = 20;
+    tween->PlayForward(true);
+    RunSeconds(0.25);
+    const float before = tween->CurrentValue();
+    EXPECT_NEAR(before, 12.5f, 0.3f);
+    tween->PlayBackward(false);
+    EXPECT_NEAR(tween->Value(), 0.75f, 0.02f);
+    EXPECT_NEAR(tween->CurrentValue(), before, 1e-4f);
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(tween->CurrentValue(), 10);
+    EXPECT_FALSE(tween->IsPlaying());
+
+    // Forward again while running forward mirrors too, as it always does.
+    tween->PlayForward(true);
+    RunSeconds(0.25);
+    tween->PlayForward(false);
+    EXPECT_NEAR(tween->Value(), 0.75f, 0.02f);
+}
+
+TEST_F(JigsawTweens, PingPongGoesBackAndForthWithoutEnd)
+{
+    const auto tween = Stage().AddChild("Value").Add<ValueTween>();
+    tween->playbackTime = 1;
+    tween->repeat = RepeatType::PING_PONG;
+    std::vector<float> seen;
+    tween->onProgress.Add(tween.Get(), [&seen](float at) { seen.push_back(at); });
+    tween->PlayForward(true);
+    RunSeconds(1.5);
+    EXPECT_TRUE(tween->IsPlaying());
+    EXPECT_EQ(tween->playbackDirection, PlaybackDirection::BACKWARD);
+    EXPECT_NEAR(seen.back(), 0.5f, 0.05f);
+    EXPECT_NEAR(*std::ranges::max_element(seen), 1, 1e-4f);
+}
+
+TEST_F(JigsawTweens, UnscaledTweensRunWhileTheGameIsPausedAndScalesMayOvershoot)
+{
+    auto& object = Stage().AddChild("Object");
+    const auto scale = object.Add<ScaleTween>();
+    scale->to = {2, 2};
+    scale->playbackTime = 1;
+    scale->unscaledTime = true;
+    scale->curve = AnimationCurve{{{0, 0, 0, 0}, {0.5f, 1.5f, 0, 0}, {1, 1, 0, 0}}};
+    Time::SetScale(0);
+    scale->PlayForward(true);
+    RunSeconds(0.5);
+    EXPECT_NEAR(object.Scale().x, 2.5f, 0.1f);
+    Time::SetScale(1);
+
+    const auto turn = object.Add<RotationTween>();
+    turn->from = -90;
+    turn->to = 90;
+    turn->PlayForward(true);
+    EXPECT_FLOAT_EQ(turn->to, -270);
+}
+
+TEST_F(JigsawSounds, ARepeatedSoundWaitsForAShareOfItself)
+{
+    auto& object = Stage().AddChild("Audio");
+    const auto service = object.Add<AudioService>();
+    RunFrames(1);
+    const float length = AudioClip("menu-back").Length();
+    ASSERT_GT(length, 0.1f);
+    int played = 0;
+    AudioSource::OnPlayed().Add(service.Get(), [&played](const AudioClip&, float) { ++played; });
+    service->PlaySfx("menu-back", 1, 0);
+    RunSeconds(length * 0.1);
+    service->PlaySfx("menu-back", 1, 0);
+    EXPECT_EQ(played, 1);
+    RunSeconds(length * 0.2);
+    service->PlaySfx("menu-back", 1, 0);
+    EXPECT_EQ(played, 2);
+    service->PlaySfx("no-such-sound", 1, -1);
+    EXPECT_EQ(played, 2);
+}
+
+class JigsawScreens : public EngineTest {
+public:
+    void SetUp() override
+    {
+        auto& root = Stage().AddChild("Menu");
+        for (const char* name : {"first", "second", "third"}) {
+            overlays.push_back(root.AddChild(name).Add<MenuOverlay>());
+        }
+        overlays[2]->closePreviousWhenOpened = false;
+        controller = root.Add<MenuController>();
+        RunFrames(1);
+    }
+
+    Ref<MenuController> controller;
+    std::vector<Ref<MenuOverlay>> overlays;
+};
+
+TEST_F(JigsawScreens, OpenedScreensStackAndGoBackInTurn)
+{
+    controller->OpenOverlay(0);
+    controller->OpenOverlay(0);
+    EXPECT_EQ(controller->OverlaysStack().size(), 1u);
+    controller->OpenOverlay(1);
+    EXPECT_FALSE(overlays[0]->IsOpened());
+    EXPECT_TRUE(overlays[1]->IsCurrent());
+    controller->OpenOverlay(2);
+    EXPECT_TRUE(overlays[1]->IsOpened()) << "the third leaves the one behind it open";
+    EXPECT_EQ(controller->OverlaysStack().size(), 3u);
+
+    controller->GoBack(false);
+    controller->GoBack(false);
+    EXPECT_TRUE(overlays[0]->IsCurrent());
+    EXPECT_TRUE(overlays[0]->IsOpened());
+    controller->GoBack(false);
+    EXPECT_FALSE(controller->CurrentOverlay());
+    EXPECT_FALSE(overlays[0]->IsOpened());
+    EXPECT_EQ(controller->GetOverlay<MenuOverlay>(), overlays[0]);
+}
+
+} // namespace
+} // namespace velmora
