@@ -29,6 +29,17 @@ TEST(Options, AnArgumentWinsOverTheSettingsFile)
     EXPECT_EQ(Read(File, {"--server", "http://localhost:80"}).options.value().settings.server, "http://localhost:80");
 }
 
+TEST(Options, BuildSecretsComeOnlyFromTheSettings)
+{
+    EXPECT_EQ(Read("", {}).options.value().settings.keyAliasPassword, "");
+    constexpr char File[] = "[build]\nkey_alias_password = \"one two\"\nkey_store_password = \"three\"\n"
+                            "developer_keys = [\"k1\", \"k2\"]\n";
+    const auto settings = Read(File, {}).options.value().settings;
+    EXPECT_EQ(settings.keyAliasPassword, "one two");
+    EXPECT_EQ(settings.keyStorePassword, "three");
+    EXPECT_EQ(settings.developerKeys, (std::vector<std::string>{"k1", "k2"}));
+}
+
 TEST(Options, AMistakeIsNamed)
 {
     const struct {

@@ -118,5 +118,16 @@ TEST_F(Preload, StoppingNeverWaitsOutAPause)
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
 }
 
+TEST_F(Preload, TheCacheStopsItsEvictionAtOnceWhenItGoes)
+{
+    Run(1);
+    // The eviction's first pass is over, and it sleeps for five minutes.
+    const auto before = std::chrono::steady_clock::now();
+    StaticController::Instance()->Object().DestroyNow();
+    Step();
+    EXPECT_FALSE(StaticController::Instance());
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
+}
+
 } // namespace
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include "online/AnalyticsController.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "services/RemoteConfigService.h"
 #include "support/Game.h"
@@ -64,8 +65,7 @@ TEST_F(StartUp, ANewPlayerOpensTheStoryAtTheFirstChapter)
 TEST_F(StartUp, APlayerWhoHasSeenTheStoryOpensTheHomeScreen)
 {
     Prefs().SetInt("First_story", 1);
-    const auto scene = ChosenScene();
-    EXPECT_TRUE(scene == SceneName::HOME_SCENE || scene == "Gallery") << scene;
+    EXPECT_EQ(ChosenScene(), SceneName::HOME_SCENE);
 }
 
 TEST_F(StartUp, TheLoadingBarKeepsItsPace)
@@ -127,6 +127,34 @@ TEST_F(OfflineStart, WithoutANetworkForAMinuteAnalyticsStaysOffForTheRun)
     EXPECT_TRUE(UseProfile::IsFirstTimeInstall());
     EXPECT_EQ(GameServices::Instance().CurrentPhase(), GameServices::Phase::Done);
     EXPECT_FALSE(GameServices::Instance().Failure().empty());
+}
+
+TEST_F(StartUp, AdvertLockedLevelsOpenAfterTheirAdverts)
+{
+    Prefs().SetInt("First_story", 1);
+    ChosenScene();
+    const LevelData ads{.levelId = 901, .unlockCondition = UnlockCondition::Ads, .adsNumber = 2};
+    const LevelData vip{.levelId = 902, .unlockCondition = UnlockCondition::Vip};
+    EXPECT_TRUE(UseProfile::IsLevelUnlock(vip));
+    EXPECT_FALSE(UseProfile::IsLevelUnlock(ads));
+    const auto version = UseProfile::DataVersion();
+    UseProfile::DecreaseNumberAdsLeftToUnlock(ads);
+    EXPECT_FALSE(UseProfile::IsLevelUnlock(ads));
+    UseProfile::DecreaseNumberAdsLeftToUnlock(ads);
+    EXPECT_TRUE(UseProfile::IsLevelUnlock(ads));
+    EXPECT_EQ(UseProfile::DataVersion(), version + 2);
+    EXPECT_FALSE(UseProfile::IsLevelUnlock({.levelId = 903, .unlockCondition = UnlockCondition::Free}));
+}
+
+TEST_F(StartUp, APushTokenIsNeverWrittenToTheLog)
+{
+    std::string logged;
+    Log::SetListener([&](Log::Level, std::string_view line) { logged += line; });
+    GameServices::Instance().OnTokenReceived("secret-device-token");
+    Log::SetListener({});
+    EXPECT_TRUE(GameServices::Instance().SendToken);
+    EXPECT_EQ(logged.find("secret-device-token"), std::string::npos);
+    EXPECT_NE(logged.find("Received Registration Token"), std::string::npos);
 }
 
 } // namespace

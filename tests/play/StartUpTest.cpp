@@ -12,7 +12,7 @@ constexpr char BuiltInPack[] = "333b00e5-49e1-41d0-ae4c-57dc2d7516f8";
 /// Runs until the loading screen has handed over, and gives the scene it chose.
 std::string PastTheLoadingScreen(Player& player)
 {
-    for (int tenth = 0; tenth < 100 && player.Scene() == "LoadingScene"; ++tenth) {
+    for (int tenth = 0; tenth < 100 && (player.Scene().empty() || player.Scene() == "LoadingScene"); ++tenth) {
         player.Wait(0.1);
     }
     player.Wait(0.6);
@@ -43,8 +43,7 @@ TEST_P(FirstStart, GetsThroughTheLoadingScreenOnTheBuiltInLevels)
     player.Wait(0.3);
     EXPECT_EQ(player.Scene(), "LoadingScene");
 
-    const auto scene = PastTheLoadingScreen(player);
-    EXPECT_TRUE(scene == "HomeScene" || scene == "Gallery") << scene;
+    EXPECT_EQ(PastTheLoadingScreen(player), "HomeScene");
     EXPECT_EQ(player.Pref("current_normal_config"), Json(BuiltInPack));
     EXPECT_TRUE(Files::Exists(player.DataFolder() / "Static" / BuiltInPack));
     EXPECT_EQ(player.Pref("First_story"), Json(1));
@@ -79,6 +78,25 @@ TEST(StartUp, ANewerPackInTheRemoteConfigurationIsUsedAtTheNextStart)
     // Offline, the downloaded pack stays in use.
     player.Restart({"--offline"});
     PastTheLoadingScreen(player);
+    EXPECT_EQ(player.Pref("current_normal_config"), Json(newer));
+}
+
+TEST(StartUp, AReturningPlayerLooksForANewerPackOnceTheHomeScreenIsCurrent)
+{
+    const auto newer = PackNamedRemotely();
+    Player elsewhere({"--scene", "Gallery"});
+    elsewhere.Set("new_user", Json(1));
+    PastTheLoadingScreen(elsewhere);
+    elsewhere.Wait(5);
+    EXPECT_EQ(elsewhere.Pref("current_normal_config"), Json(BuiltInPack));
+
+    Player player;
+    player.Set("new_user", Json(1));
+    player.Set("First_story", Json(1));
+    EXPECT_EQ(PastTheLoadingScreen(player), "HomeScene");
+    for (int tenth = 0; tenth < 50 && player.Pref("current_normal_config") != Json(newer); ++tenth) {
+        player.Wait(0.1);
+    }
     EXPECT_EQ(player.Pref("current_normal_config"), Json(newer));
 }
 
