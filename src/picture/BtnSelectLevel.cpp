@@ -31,7 +31,8 @@ namespace velmora {
 namespace {
 
 constexpr Color Warning{1, 0, 0, 1};
-constexpr Color ReadyIcon{1, 1, 1, 1 / 255.0f};
+/// The download icon comes up in full, where the player can see what the button is for.
+constexpr Color ReadyIcon{1, 1, 1, 1};
 
 void SuccessHaptic()
 {

@@ -159,6 +159,16 @@ TEST_F(PictureLevel, AHintSpendsOneAndShowsTheHand)
     EXPECT_EQ(scene.txtHint->GetText(), "1");
 }
 
+TEST_F(PictureLevel, ThePictureLiesWhereTheBakerChecksThatEveryPostCanBeReached)
+{
+    Open();
+    // The banner's 150 and the strip's 280: a piece riding 300 above the pointer reaches 20 above the picture's edge.
+    const Rect picture = Controller().gameScene->maskLevel->ScreenRect();
+    EXPECT_FLOAT_EQ(picture.y, 430);
+    EXPECT_FLOAT_EQ(picture.height, 1300);
+    EXPECT_LE(picture.Max().y, Controller().gameScene->titleText->Object().ScreenRect().y);
+}
+
 TEST(PictureRules, PiecesInTheStripTakeTheirPostsSizeWithinBounds)
 {
     const Vec2 strip{250, 250};

@@ -19,6 +19,7 @@ constexpr Vec2 PictureSize{1080, 1300};
 /// With the banner's strip below it, the picture's lower edge stays 430 above the screen's, as the baker expects.
 constexpr float StripHeight = 280;
 constexpr float CellSize = 280;
+constexpr float TopBarHeight = 190;
 constexpr float PieceSize = 250;
 constexpr float BoosterSize = 150;
 constexpr float EmojiSize = 180;
@@ -62,7 +63,7 @@ Booster BuildBooster(SceneObject& parent, std::string name, std::string_view ico
 void BuildTopBar(SceneObject& screen, GameScene& scene)
 {
     auto& bar = ui::Area(screen, "TopBar");
-    bar.StretchTop(190);
+    bar.StretchTop(TopBarHeight);
     scene.homeBtn = ui::RoundButton(bar, "homeBtn", "back");
     scene.homeBtn->Object().AnchorLeft({theme::Margin, 0});
     scene.settingBtn = ui::RoundButton(bar, "settingBtn", "settings");
@@ -150,8 +151,10 @@ void BuildGamePlay(SceneObject& stage)
     game->tutorialController = tutorial;
     scene->canvasGame = canvas;
 
-    auto& holder = screen.AddChild("maskLevel");
-    holder.SetSize(PictureSize).AnchorBottom({0, StripHeight});
+    // Between the bar and the strip, which on the reference screen it fills exactly; a taller screen centres it.
+    auto& room = ui::Area(screen, "PictureRoom", {.bottom = StripHeight, .top = TopBarHeight});
+    auto& holder = room.AddChild("maskLevel");
+    holder.SetSize(PictureSize).AnchorCenter();
     scene->maskLevel = holder;
     auto& mid = holder.AddChild("midCanvas").Stretch();
     game->midCanvas = mid;

@@ -42,10 +42,11 @@ Ref<BtnSelectLevel> BuildLevelCell(SceneObject& row, float side)
 
     auto& caption = ui::Area(card, "Caption", {.left = 24, .bottom = theme::CardLip, .right = 24});
     caption.StretchBottom(CaptionHeight, theme::CardLip);
-    auto& captionRow = ui::Row(caption, "Row", 10);
+    auto& captionRow = ui::Row(caption, "Row", 14).AnchorLeft();
     cell->idText = ui::Label(captionRow, "idText", theme::Sized(theme::Heading, 40), "1");
     auto titleStyle = theme::Sized(theme::Body, 36);
     titleStyle.ellipsis = true;
+    titleStyle.align = TextAlign::Left;
     cell->titleText = ui::Label(captionRow, "titleText", titleStyle, "", {cardSize.x - 150, 60});
 
     auto& play = ui::Circle(frame, "btnContinue", 150, theme::Green)->Object();
@@ -75,6 +76,10 @@ Ref<BtnSelectLevel> BuildLevelCell(SceneObject& row, float side)
     cell->downloadIcon = cell->downloadBtn->icon;
     auto& spinner = ui::Spinner(frame, "vica", 110, theme::Paper);
     cell->vica = spinner;
+    // Until its preview has come, a new cell says nothing of its level.
+    for (SceneObject* badge : {&lock, &play, &progress, &done, &advert, &more}) {
+        badge->SetActive(false);
+    }
     return cell;
 }
 
@@ -120,19 +125,19 @@ Ref<SelectLevelBox> BuildLevelBox(SceneObject& parent)
     const auto box = frame.root.Add<SelectLevelBox>();
     box->board = frame.panel;
     box->closeBtn = frame.closeButton;
-    auto& shot = ui::Area(frame.body, "Thumbnail");
-    shot.SetSizeDelta({720, 600}).AnchorTop({0, -20});
+    auto& shot = frame.body.AddChild("Thumbnail");
+    shot.SetSize({720, 520}).AnchorTop();
     shot.Add<Mask>(theme::ThumbnailRadius);
     box->thumbnail = ui::Area(shot, "thumbnail").Add<Image>();
     auto style = theme::Heading;
     style.wrap = true;
     style.minSize = 36;
-    box->descriptionText = ui::Label(frame.body, "descriptionText", style, "", {740, 130});
-    box->descriptionText->Object().AnchorTop({0, -640});
+    box->descriptionText = ui::Label(frame.body, "descriptionText", style, "", {740, 110});
+    box->descriptionText->Object().AnchorTop({0, -535});
     const auto count = ui::Counter(frame.body, "donePieceCounter", "piece", "donePiece", 260);
-    count.root.AnchorTop({0, -790});
+    count.root.AnchorTop({0, -655});
     box->donePiece = count.text;
-    auto& buttons = ui::Row(frame.body, "Buttons").AnchorBottom({0, 10});
+    auto& buttons = ui::Row(frame.body, "Buttons").AnchorBottom();
     box->playBtn = ui::PrimaryButton(buttons, "playBtn", "Play");
     box->replayBtn = ui::SecondaryButton(buttons, "replayBtn", "Replay", {340, 144});
     box->watchBtn = ui::PrimaryButton(buttons, "watchBtn", "Look", {340, 144});
@@ -154,7 +159,12 @@ Ref<SceneObject> BuildPicturesPage(SceneObject& parent)
     auto& spare = ui::Area(lists, "EditorChoice");
     page->scrollControllerEditorChoice = BuildGrid(spare, "scrollControllerEditorChoice");
     spare.SetActive(false);
-    page->selectLevelBox = BuildLevelBox(root);
+    // Over the whole home screen, bars included.
+    SceneObject* top = &parent;
+    while (top->Parent()) {
+        top = top->Parent();
+    }
+    page->selectLevelBox = BuildLevelBox(*top);
     return root;
 }
 
