@@ -122,6 +122,29 @@ TEST_F(BoxStack, CloseActionsRunOnceAndOnlyAClosingCloseEmptiesTheStackAction)
     EXPECT_EQ(emptied, 1);
 }
 
+TEST_F(BoxStack, ABoxLoadedLaterIsBuiltOnceAndAlwaysHandedOver)
+{
+    Templates::Register("UI/Popups/TestBox", [](SceneObject& parent) {
+        return ui::ScreenCanvas(parent, "TestBox", SortingLayer::Popup).Add<TestBox>();
+    });
+    int built = 0;
+    Ref<BaseBox> handed;
+    const auto owner = Stage().AddChild("Owner").Add<TestBox>();
+    const Action<Ref<BaseBox>> first{owner, [&built](const Ref<BaseBox>&) { ++built; }};
+    const Action<Ref<BaseBox>> loaded{owner, [&handed](const Ref<BaseBox>& box) { handed = box; }};
+    StartRoutine(owner, BoxController::GetBoxAsync(nullptr, first, loaded, "UI/Popups/TestBox"));
+    EXPECT_FALSE(handed);
+    RunFrames(2);
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(built, 1);
+
+    const auto kept = handed;
+    handed = nullptr;
+    StartRoutine(owner, BoxController::GetBoxAsync(kept, first, loaded, "UI/Popups/TestBox"));
+    EXPECT_EQ(handed, kept);
+    EXPECT_EQ(built, 1);
+}
+
 TEST_F(BoxStack, SavedBoxKeepsItsFirstAction)
 {
     int first = 0;

@@ -3,6 +3,7 @@
 #include "core/boxes/BaseBox.h"
 #include "core/boxes/BaseScene.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Input.h"
 #include "platform/Log.h"
 
@@ -122,6 +123,22 @@ bool BoxController::OpenBoxSave()
         }
     }
     return opened;
+}
+
+Routine BoxController::GetBoxAsync(Ref<BaseBox> instance, Action<Ref<BaseBox>> OnLoadedFirst,
+                                   Action<Ref<BaseBox>> OnLoaded, std::string resourcePath)
+{
+    if (!instance) {
+        co_await NextFrame();
+        if (const auto recipe = Templates::Find(resourcePath)) {
+            const auto built = Instantiate(recipe, SceneObject::Stage());
+            if (const auto box = built ? built->GetInChildren<BaseBox>() : nullptr) {
+                instance = box;
+                OnLoadedFirst(box);
+            }
+        }
+    }
+    OnLoaded(instance);
 }
 
 void BoxController::ProcessBackBtn()

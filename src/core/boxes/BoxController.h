@@ -51,6 +51,11 @@ public:
     /// Runs every saved action; whether any ran.
     bool OpenBoxSave();
 
+    /// A routine that builds the box template `resourcePath` a frame later when `instance` is null, hands it to
+    /// `OnLoadedFirst`, and in every case ends by handing the box to `OnLoaded`.
+    static Routine GetBoxAsync(Ref<BaseBox> instance, Action<Ref<BaseBox>> OnLoadedFirst, Action<Ref<BaseBox>> OnLoaded,
+                               std::string resourcePath);
+
     /// Closes the top box, or tells the scene when there is none, unless the back key is locked.
     virtual void ProcessBackBtn();
     /// Logs the stack, top first.
