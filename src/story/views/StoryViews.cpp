@@ -2,7 +2,9 @@
 
 #include "core/home/HomeScene.h"
 #include "core/home/HomeTabPage.h"
+#include "core/profile/UseProfile.h"
 #include "engine/assets/Sprites.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/widgets/Widgets.h"
 #include "foundations/localisation/Localization.h"
@@ -69,7 +71,34 @@ public:
         home.curTime = curTime;
     }
 
-    void OnTabShown() override { dataStory->Refresh(); }
+    void OnTabShown() override
+    {
+        dataStory->Refresh();
+        if (!shownOnce) {
+            shownOnce = true;
+            ShowCurrentChapter();
+        }
+    }
+
+    Ref<ScrollView> scroll;
+
+private:
+    /// The first time, the list opens at the chapter being played, which is under the finished ones.
+    void ShowCurrentChapter()
+    {
+        const int current = UseProfile::CurrentChapter();
+        if (current <= 0 || current >= static_cast<int>(dataStory->storyElements.size())) {
+            return;
+        }
+        Layout::RebuildNow(*scroll->content);
+        // The list is not scaled, so screen positions and the view's pixels agree.
+        const float contentTop = scroll->content->ScreenRect().Max().y;
+        const float cardTop = dataStory->storyElements[current]->Object().ScreenRect().Max().y;
+        scroll->SetOffset({0, contentTop - cardTop - ChapterLead});
+    }
+
+    static constexpr float ChapterLead = 120;
+    bool shownOnce = false;
 };
 
 Ref<StoryPage> BuildStoryPage(SceneObject& parent)
@@ -83,6 +112,7 @@ Ref<StoryPage> BuildStoryPage(SceneObject& parent)
     page->curTime = ui::Label(header, "curTime", theme::Caption);
     ui::Label(header, "Title", theme::Title, Get("lb_your_story"));
 
+    page->scroll = scroll;
     page->speedDetector = scroll->Object().Add<ScrollSpeedDetector>();
     page->speedDetector->scrollView = scroll;
     page->speedDetector->SetEnabled(false);
