@@ -333,5 +333,27 @@ TEST_F(JigsawBoosters, AnAdvertEarnsAHintAndSavesTheFinishedPicture)
     EXPECT_FALSE(std::filesystem::is_empty(pictures));
 }
 
+TEST_F(JigsawPlay, AnAdvertLockedPuzzleStaysShutWithoutAnAdvert)
+{
+    player.UntilScene("HomeScene");
+    player.Tap("Tab 3");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("Jigsaw 3/Card/selectLevelButton/Face/adsIcon"));
+    player.Tap("Jigsaw 3");
+    player.Wait(1);
+    EXPECT_EQ(player.Scene(), "HomeScene");
+}
+
+TEST_F(JigsawBoosters, AnAdvertUnlocksAPuzzleForGood)
+{
+    Open("Jigsaw 3");
+    EXPECT_EQ(Progress(), "0/64");
+    player.Tap("backButton");
+    player.UntilScene("HomeScene");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Jigsaw 3/Card/selectLevelButton/Face/adsIcon"));
+    EXPECT_TRUE(player.Sees("Jigsaw 3/Card/selectLevelButton/Face/processNode"));
+}
+
 } // namespace
 } // namespace velmora
