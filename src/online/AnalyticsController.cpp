@@ -28,6 +28,11 @@ void AnalyticsController::LogStartLevel(int level, UnlockCondition unlockConditi
     LogEvent({"level_start", {{"level", std::to_string(level)}, {"unlock", std::string(NameOf(unlockCondition))}}});
 }
 
+void AnalyticsController::LogLevelStartJigsaw(const std::string& id)
+{
+    LogEvent({"level_start_jigsaw", {{"level_id", id}}});
+}
+
 void AnalyticsController::LogLevelEnd(int levelId, UnlockCondition unlockCondition, bool success)
 {
     LogEvent({"level_end",

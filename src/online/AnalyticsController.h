@@ -30,6 +30,8 @@ public:
     /// The standard events of a picture level: started, with its shown number, and ended, with its real id.
     static void LogStartLevel(int level, UnlockCondition unlockCondition);
     static void LogLevelEnd(int levelId, UnlockCondition unlockCondition, bool success);
+    /// A jigsaw started, with its number.
+    static void LogLevelStartJigsaw(const std::string& id);
     /// "retent_type", "days_played", "retent_type" again and "level", as decimal text.
     static void SetUserProperties();
     static void SetUserProperty(const std::string& name, const std::string& value);

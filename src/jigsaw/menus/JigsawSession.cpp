@@ -104,7 +104,7 @@ void Start(std::shared_ptr<PuzzleInfoObject> puzzle, bool tryLoad, bool logStart
     }
     UseProfile::SetCurrentJigsawLevelPlay(puzzle->seed);
     if (logStart) {
-        AnalyticsController::LogEventQueued({"level_start_jigsaw", {{"level", std::to_string(puzzle->seed)}}});
+        AnalyticsController::LogLevelStartJigsaw(std::to_string(puzzle->seed));
     }
     GameController::LoadScene("JigsawGamePlay");
 }
