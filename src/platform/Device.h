@@ -80,6 +80,8 @@ public:
     /// Makes the device, which is the current one while it lives. Throws `DeviceError` when there is no display or no
     /// OpenGL ES 3, or when the data folder cannot be used or another game has it.
     static std::unique_ptr<Device> Create(const DeviceOptions& options);
+    /// The operating system, its version and the processor, as "Linux 6.1.0 x86_64".
+    static std::string SystemDescription();
     /// Where a device made with these options finds the game's assets.
     static std::filesystem::path AssetsFolderFor(const DeviceOptions& options);
     /// Throws `std::logic_error` when there is none.

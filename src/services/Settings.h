@@ -29,6 +29,11 @@ struct Settings {
     std::string keyStorePassword;
     /// Keys of outside developer services, which the game does not use yet.
     std::vector<std::string> developerKeys;
+    /// The game servers of the dormant socket client, which nothing starts; empty by default.
+    std::string gameServer;
+    std::string gameServerTest;
+    /// The IPv4 address that the ping panel echoes; empty pings nothing.
+    std::string pingAddress;
 
     struct Field {
         /// As the file has it: `name`, or `section.name`.

@@ -11,6 +11,8 @@
 #include "platform/linux/SqlitePreferences.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+#include <sys/utsname.h>
 
 namespace velmora {
 namespace {
@@ -153,6 +155,15 @@ std::unique_ptr<Device> Device::Create(const DeviceOptions& options)
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     return std::make_unique<LinuxDevice>(options);
+}
+
+std::string Device::SystemDescription()
+{
+    utsname system{};
+    if (uname(&system) != 0) {
+        return "Linux";
+    }
+    return fmt::format("{} {} {}", system.sysname, system.release, system.machine);
 }
 
 std::filesystem::path Device::AssetsFolderFor(const DeviceOptions& options)
