@@ -1,5 +1,6 @@
 #include "picture/DataLevelSave.h"
 
+#include "core/profile/UseProfile.h"
 #include "foundations/constants/KeyPref.h"
 #include "platform/Preferences.h"
 
@@ -16,8 +17,6 @@ constexpr char SuggestRankKey[] = "is_go_rank";
 constexpr char RenameKey[] = "is_rename";
 constexpr char SuggestEventKey[] = "suggest_event";
 constexpr char TotalJigsawKey[] = "total_jigsaw";
-constexpr char LevelUnlockKey[] = "CURRENT_LEVEL_PLAY_1";
-constexpr char CurrentLevelKey[] = "CURRENT_LEVEL";
 
 std::string SaveKey(int level)
 {
@@ -147,8 +146,7 @@ void DataLevelSave::SetSuggestEvent(bool value)
 
 int DataLevelSave::TotalJigsaw()
 {
-    const int unlocked = Prefs().GetInt(LevelUnlockKey, Prefs().GetInt(CurrentLevelKey, 1));
-    return Prefs().GetInt(TotalJigsawKey, std::max(0, 3 * unlocked - 6));
+    return Prefs().GetInt(TotalJigsawKey, std::max(0, 3 * UseProfile::LevelUnlock() - 6));
 }
 
 void DataLevelSave::SetTotalJigsaw(int value)

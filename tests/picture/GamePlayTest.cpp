@@ -115,6 +115,8 @@ TEST_F(PictureLevel, WinningTheNewestLevelOpensTheNextAndGrantsStoryPieces)
     EXPECT_EQ(Prefs().GetInt("Level_1"), 1);
     EXPECT_EQ(Prefs().GetInt("Complete_1"), 1);
     EXPECT_EQ(DataChapterSave::CurrentJigsaw, piecesBefore + 3);
+    EXPECT_EQ(Prefs().GetInt("total_jigsaw"), 3);
+    EXPECT_EQ(DataLevelSave::CurrentJigsaw, 3);
     EXPECT_TRUE(Controller().gameScene->winUI->IsActive());
 }
 

@@ -4,6 +4,7 @@
 #include "core/root/GameController.h"
 #include "core/saves/SaveController.h"
 #include "core/sound/MusicManager.h"
+#include "picture/DataLevelSave.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -736,10 +737,10 @@ bool UseProfile::IsLevelUnlock(const LevelData& level)
 
 int UseProfile::CalculateJigsaw(UnlockCondition unlockCondition)
 {
-    constexpr char Key[] = "total_jigsaw";
     const int award = unlockCondition == UnlockCondition::Vip ? 8 : unlockCondition == UnlockCondition::Ads ? 5 : 3;
-    const int total = Int(Key, std::max(0, 3 * LevelUnlock() - 6)) + award;
-    SetInt(Key, total);
+    const int total = DataLevelSave::TotalJigsaw() + award;
+    DataLevelSave::SetTotalJigsaw(total);
+    DataLevelSave::CurrentJigsaw = award;
     return total;
 }
 
