@@ -8,9 +8,11 @@
 #include "core/sound/MusicManager.h"
 #include "engine/Random.h"
 #include "engine/animation/Tween.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundations/constants/EventID.h"
 #include "foundations/constants/SceneName.h"
 #include "foundations/scenes/Initiate.h"
 #include "online/AnalyticsController.h"
@@ -24,6 +26,8 @@
 #include "picture/TutorialController.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+
+#include <any>
 
 namespace velmora {
 namespace {
@@ -98,6 +102,9 @@ void GameScene::Init()
     saveImageBtn->icon->SetColor(Clear);
     SetTextHint();
     SetTextShuffe();
+    EventDispatcher::RemoveListeners(EventID::WATCH_EXTRA_COIN_ADS, this);
+    EventDispatcher::RegisterListener(EventID::WATCH_EXTRA_COIN_ADS,
+                                      {this, [this](const std::any&) { SetTextHint(); }});
     fillProgress->SetFillAmount(0);
     if (const auto level = GamePlayController::Instance->level; level && titleText) {
         titleText->SetText(level->templ->Document().title);

@@ -27,6 +27,9 @@ void ScrollController::InitSize()
 void ScrollController::AddData(std::shared_ptr<const std::vector<LevelData>> data)
 {
     _data = data ? std::move(data) : std::make_shared<const std::vector<LevelData>>();
+    if (emptyNote) {
+        emptyNote->SetActive(_data->empty());
+    }
     if (!_data->empty() && _data->front().levelType == LevelType::Normal) {
         InitScroller();
     } else {

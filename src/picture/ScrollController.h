@@ -27,6 +27,8 @@ public:
     Vec2 cellSize{0, 0};
     int NumberOfCellsPerRow = 2;
     MaterialPtr grayMaterial = Material::Grey();
+    /// Shown in place of an empty list; may be null.
+    Ref<SceneObject> emptyNote;
 
     void Init();
     void InitSize();

@@ -155,6 +155,11 @@ Ref<SceneObject> BuildPicturesPage(SceneObject& parent)
     page->collections.push_back(BuildCollectionTab(tabs, "Tab Choice", "Editor's choice", 1));
     auto& lists = ui::Area(root, "Lists", {.top = theme::AwningDrop + TabsHeight});
     page->scrollController = BuildGrid(lists, "scrollController");
+    auto noteStyle = theme::Colored(theme::Body, theme::Muted);
+    noteStyle.wrap = true;
+    const auto note = ui::Label(lists, "emptyNote", noteStyle, "New pictures are on their way.", {800, 200});
+    note->Object().SetActive(false);
+    page->scrollController->emptyNote = note->Object();
     // Bound and sized as the home screen expects, though no tab fills it.
     auto& spare = ui::Area(lists, "EditorChoice");
     page->scrollControllerEditorChoice = BuildGrid(spare, "scrollControllerEditorChoice");
