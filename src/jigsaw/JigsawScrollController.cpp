@@ -48,7 +48,7 @@ Ref<BtnSelectJigsawLevel> BuildCell(SceneObject& row, const std::string& name)
     cell->processText = ui::Label(progress, "processText", theme::Sized(theme::Body, 34), "0/16");
     cell->doneTickNode = ui::DoneBadge(face, "doneTickNode");
     cell->adsIcon = ui::Icon(face, "adsIcon", "video", 110)->Object().AnchorCenter({0, 30});
-    auto& resume = ui::Circle(face, "continueNode", 84, theme::Green)->Object().AnchorTopRight({-36, -36});
+    auto& resume = ui::Circle(face, "continueNode", 84, theme::Green)->Object().AnchorBottomRight({-36, 100});
     ui::Icon(resume, "Play", "play", 56)->SetColor(theme::White);
     cell->continueNode = resume;
     return cell;
@@ -264,7 +264,8 @@ Ref<JigsawScrollController> BuildJigsawList(SceneObject& page)
     list->padding = {theme::Margin, theme::Margin, theme::Margin, theme::AwningDrop + theme::Margin};
     const auto controller = list->Object().Add<JigsawScrollController>();
     controller->scroller = list;
-    controller->box = BuildBox(page);
+    // Over the whole screen, tab bar and all.
+    controller->box = BuildBox(SceneObject::Stage());
     return controller;
 }
 
