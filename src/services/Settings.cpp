@@ -23,6 +23,7 @@ std::vector<Settings::Field> Settings::Fields()
         {.key = "build.key_alias_password", .value = &keyAliasPassword},
         {.key = "build.key_store_password", .value = &keyStorePassword},
         {.key = "build.developer_keys", .value = &developerKeys},
+        {.key = "sheets.export_address", .value = &sheetExportAddress, .isAddress = true},
         {.key = "game_server.publish", .value = &gameServer, .isAddress = true},
         {.key = "game_server.test", .value = &gameServerTest, .isAddress = true},
         {.key = "game_server.ping", .value = &pingAddress},

@@ -29,6 +29,8 @@ struct Settings {
     std::string keyStorePassword;
     /// Keys of outside developer services, which the game does not use yet.
     std::vector<std::string> developerKeys;
+    /// Where designers' sheets are exported as CSV: {0} and {1} take the document, {2} the tab.
+    std::string sheetExportAddress;
     /// The game servers of the dormant socket client, which nothing starts; empty by default.
     std::string gameServer;
     std::string gameServerTest;

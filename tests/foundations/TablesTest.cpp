@@ -1,10 +1,16 @@
+#include "ScriptedServer.h"
 #include "engine/ui/Text.h"
 #include "foundations/csv/CSVOnlineReader.h"
 #include "foundations/localisation/Localization.h"
 #include "foundations/localisation/LocalizeService.h"
 #include "foundations/localisation/UILocalize.h"
 #include "platform/Preferences.h"
+#include "services/Settings.h"
 #include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -40,6 +46,26 @@ TEST_F(TablesTest, CsvCellsLandUnderTheirColumns)
     EXPECT_EQ(Csv::ReadNew("a,b,a\r\n\"x,y\",\"\",3\r\n"), (Rows{{{"a", "x,y"}, {"b", ""}}, {{"a", ""}}}));
     EXPECT_THROW(Csv::ReadNew("a\n1,2"), std::out_of_range);
     EXPECT_EQ(Csv::Read("a,a\r\n1,2\r\n,3"), (Rows{{{"a", "2"}}}));
+    EXPECT_TRUE(Csv::ReadGSheet("levels", 1).empty());
+}
+
+TEST_F(TablesTest, ASheetIsFetchedFromTheAddressInTheSettings)
+{
+    ScriptedServer server;
+    Settings settings;
+    settings.sheetExportAddress = server.Url() + "d/{0}/export?gid={2}";
+    Settings::SetCurrent(settings);
+    std::string request;
+    std::jthread answering([&] {
+        request = server.Accept();
+        server.Send("HTTP/1.1 200 OK\r\nContent-Length: 16\r\nConnection: close\r\n\r\nlevel,boom\n4,\"x\"");
+    });
+    EXPECT_EQ(Csv::ReadGSheet("a b", 7), (Rows{{{"level", "4"}, {"boom", "x"}}}));
+    answering.join();
+    EXPECT_THAT(request, testing::HasSubstr("GET /d/a%20b/export?gid=7 "));
+
+    settings.sheetExportAddress = server.Url() + "{9}";
+    Settings::SetCurrent(settings);
     EXPECT_TRUE(Csv::ReadGSheet("levels", 1).empty());
 }
 

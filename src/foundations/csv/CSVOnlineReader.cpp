@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Language.h"
 #include "platform/Web.h"
+#include "services/Settings.h"
 
 #include <thread>
 
@@ -72,8 +73,19 @@ bool ParseBool(std::string_view cell)
 
 std::vector<Row> ReadGSheet(std::string_view sheet, int gid)
 {
+    const auto& exportAddress = Settings::Current().sheetExportAddress;
+    if (exportAddress.empty()) {
+        Log::Error("No address is set for sheets");
+        return {};
+    }
     const auto document = EscapeUrl(sheet);
-    const auto address = fmt::format(fmt::runtime(exportAddress), document, document, gid);
+    std::string address;
+    try {
+        address = fmt::format(fmt::runtime(exportAddress), document, document, gid);
+    } catch (const std::runtime_error& error) {
+        Log::Error("The address for sheets is not a pattern: {}", error.what());
+        return {};
+    }
     Log::Info("Load:\n{}", address);
     const auto transfer = Device::Current().GetWeb().Send({.url = address});
     while (!transfer->IsDone()) {

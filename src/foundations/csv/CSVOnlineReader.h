@@ -19,10 +19,8 @@ namespace velmora::CSVOnlineReader {
 
 using Row = std::map<std::string, std::string>;
 
-/// The setting for the address of a sheet's CSV export: {0} and {1} take the document, {2} the tab.
-inline std::string exportAddress;
-
-/// Holds the calling thread until the download ends. A failed one is logged and gives no rows.
+/// Holds the calling thread until the download ends. The address is the setting `sheets.export_address`, in which
+/// {0} and {1} take the document and {2} the tab. A failed download, or no address, is logged and gives no rows.
 std::vector<Row> ReadGSheet(std::string_view sheet, int gid);
 /// Understands quoted fields. Throws `std::out_of_range` at a line with more fields than the header.
 std::vector<Row> ReadNew(std::string_view data);
