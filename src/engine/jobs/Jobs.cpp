@@ -8,6 +8,7 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <thread>
 
@@ -45,6 +46,7 @@ public:
 private:
     void Deliver()
     {
+        closed = false;
         // What these queue in their turn waits for the next frame, so the frame always ends.
         std::vector<Action<>> arrived;
         while (auto action = arrivals.Take()) {
@@ -57,6 +59,8 @@ private:
 
     void Finish()
     {
+        // What arrives from here on, such as the answers of aborted requests, has no frame left to run in.
+        closed = true;
         std::unique_lock lock(mutex);
         if (!counted.wait_for(lock, PatienceAtShutDown, [this] { return running == 0; })) {
             Log::Warning("Closing with {} worker tasks unfinished", running);
@@ -66,6 +70,10 @@ private:
         }
     }
 
+public:
+    std::atomic<bool> closed = false;
+
+private:
     std::mutex mutex;
     std::condition_variable counted;
     int running = 0;
@@ -164,7 +172,10 @@ Job Jobs::ParallelFor(int count, int batchSize, std::function<void(int)> item)
 
 void Jobs::OnMainThread(Action<> action)
 {
-    Workers::Instance().arrivals.Push(std::move(action));
+    auto& workers = Workers::Instance();
+    if (!workers.closed) {
+        workers.arrivals.Push(std::move(action));
+    }
 }
 
 } // namespace velmora
