@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Maths.h"
-#include "engine/scene/Component.h"
+#include "core/boxes/BaseScene.h"
 
 #include <functional>
 #include <string>
@@ -20,7 +20,7 @@ enum class EmojiGame { Fun = 0, Sad = 1, Think = 2 };
 
 /// The screen of a picture level: the bar with the region's progress, the hint and shuffle buttons, and the win
 /// screen with next, replay and save-picture.
-class GameScene : public Component {
+class GameScene : public BaseScene {
 public:
     static constexpr float ProgressTime = 0.4f;
     static constexpr float FullProgress = 0.95f;
@@ -84,6 +84,9 @@ public:
     void WinScene();
     /// A message that rises from `from` and fades.
     void FlyText(const SceneObject& from, const std::string& text, Color color);
+
+    /// The back key leaves a level only through its buttons.
+    void OnEscapeWhenStackBoxEmpty() override {}
 
 protected:
     void OnQuit() override;
