@@ -20,6 +20,7 @@
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAddress.h"
 #include "services/Settings.h"
+#include "story/views/StoryGamePlayView.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ void RegisterScenes()
     RegisterHomeScene();
     Scenes::Register(SceneName::GAME_PLAY, BuildGamePlay);
     RegisterJigsawGamePlay();
+    Scenes::Register(SceneName::NEW_GAMEPLAY, BuildStoryGamePlay);
 }
 
 void RegisterResources()

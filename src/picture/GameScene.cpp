@@ -26,6 +26,7 @@
 #include "picture/TutorialController.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "story/GamePlayStoryCtrl.h"
 
 #include <any>
 
@@ -234,6 +235,9 @@ void GameScene::WinScene()
         return;
     }
     if (isStoryMode) {
+        if (const auto story = GamePlayStoryCtrl::Instance()) {
+            story->OnMiniLevelWon();
+        }
         return;
     }
     winUI->SetActive(true);

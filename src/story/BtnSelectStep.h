@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundations/pools/BasePooling.h"
+
+namespace velmora {
+
+class Button;
+class Image;
+class Text;
+
+/// A step's button: its picture, its price in pieces, and a glow that invites a press.
+class BtnSelectStep : public GameTool::BasePooling {
+public:
+    static constexpr float Size = 170;
+    static constexpr float AuraScale = 1.18f;
+    static constexpr float AuraTime = 0.8f;
+
+    Ref<Button> chooseBtn;
+    bool playerHasToPlay = false;
+    Ref<Image> icon;
+    /// Where paid pieces land; its size is theirs when they do.
+    Ref<SceneObject> jigsawIcon;
+    /// Pieces still to pay; 0 once a mini step is paid.
+    int jigsawNeed = 0;
+    Ref<Text> jigsawText;
+    int id = 0;
+    int specialId = 0;
+    int wayIn = 1;
+    /// The price; hidden once the step is paid.
+    Ref<SceneObject> jigsawGroup;
+    Ref<SceneObject> aura;
+
+    void SetStepData(bool haveToPlay, int jigsawNumber);
+    void SettingStepBtn(bool haveToPlay, int jigsawNumber) { SetStepData(haveToPlay, jigsawNumber); }
+    /// Pays for the step when the player holds enough pieces, and otherwise says how to get more.
+    void SelectStep();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+};
+
+} // namespace velmora
