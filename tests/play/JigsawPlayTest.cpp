@@ -31,6 +31,8 @@ protected:
     /// From the home screen's jigsaw tab.
     void Open(std::string_view cell = "Jigsaw 1")
     {
+        // A new player would be taken into the story first.
+        player.Set("First_story", Json(1));
         player.UntilScene("HomeScene");
         player.Wait(0.5);
         player.Tap("Tab 3");
@@ -136,6 +138,8 @@ protected:
 
 TEST_F(JigsawPlay, AClusterMovesAsOneSurvivesAKillAndThePuzzleIsRewardedOnce)
 {
+    // A new player would be taken into the story first.
+    player.Set("First_story", Json(1));
     player.UntilScene("HomeScene");
     const int piecesBefore = std::stoi(player.TextOf("txtJigsaw"));
     Open();
@@ -199,6 +203,8 @@ TEST_F(JigsawPlay, AClusterMovesAsOneSurvivesAKillAndThePuzzleIsRewardedOnce)
 
     // Home on the jigsaw tab, where the three story pieces are handed over.
     player.Tap("nextButton");
+    // A new player would be taken into the story first.
+    player.Set("First_story", Json(1));
     player.UntilScene("HomeScene");
     player.Wait(4);
     EXPECT_EQ(std::stoi(player.TextOf("txtJigsaw")), piecesBefore + 3);
@@ -215,6 +221,8 @@ TEST_F(JigsawPlay, AClusterMovesAsOneSurvivesAKillAndThePuzzleIsRewardedOnce)
     EXPECT_EQ(Progress(), "16/16");
     player.UntilShown("nextButton", 10);
     player.Tap("nextButton");
+    // A new player would be taken into the story first.
+    player.Set("First_story", Json(1));
     player.UntilScene("HomeScene");
     player.Wait(4);
     EXPECT_EQ(std::stoi(player.TextOf("txtJigsaw")), piecesBefore + 3);
@@ -222,6 +230,8 @@ TEST_F(JigsawPlay, AClusterMovesAsOneSurvivesAKillAndThePuzzleIsRewardedOnce)
 
 TEST_F(JigsawPlay, TheWheelScrollsTheListAndTheTrayAndTwoFingersCarryAPieceEach)
 {
+    // A new player would be taken into the story first.
+    player.Set("First_story", Json(1));
     player.UntilScene("HomeScene");
     player.Tap("Tab 3");
     player.Wait(0.5);

@@ -70,6 +70,8 @@ protected:
 
     void OpenFirstLevelFromTheList()
     {
+        // A new player would be taken into the story first.
+        player.Set("First_story", Json(1));
         player.UntilScene("HomeScene");
         player.Wait(1);
         player.Tap("Level 1");
@@ -140,6 +142,8 @@ TEST_F(PictureLevels, PlayedHalfKilledResumedWonAndReplayed)
     EXPECT_EQ(player.Pref("Complete_1"), Json(0));
 
     player.Tap("homeBtn");
+    // A new player would be taken into the story first.
+    player.Set("First_story", Json(1));
     player.UntilScene("HomeScene");
     player.Wait(1);
     EXPECT_FALSE(player.Sees("Level 2/selectLevelButton/Face/boder/Frame/lockBg"));
