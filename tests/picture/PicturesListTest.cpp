@@ -14,6 +14,9 @@ namespace {
 
 class PicturesList : public Game {
 public:
+    /// A new player would be taken into the story first.
+    PicturesList() { Prefs().SetInt("First_story", 1); }
+
     void OpenHome()
     {
         RunUntilScene("HomeScene");
