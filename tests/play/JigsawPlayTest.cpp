@@ -345,6 +345,8 @@ TEST_F(JigsawBoosters, AnAdvertEarnsAHintAndSavesTheFinishedPicture)
 
 TEST_F(JigsawPlay, AnAdvertLockedPuzzleStaysShutWithoutAnAdvert)
 {
+    // A new player would be taken into the story first.
+    player.Set("First_story", Json(1));
     player.UntilScene("HomeScene");
     player.Tap("Tab 3");
     player.Wait(0.5);
@@ -359,6 +361,8 @@ TEST_F(JigsawBoosters, AnAdvertUnlocksAPuzzleForGood)
     Open("Jigsaw 3");
     EXPECT_EQ(Progress(), "0/64");
     player.Tap("backButton");
+    // A new player would be taken into the story first.
+    player.Set("First_story", Json(1));
     player.UntilScene("HomeScene");
     player.Wait(1);
     EXPECT_FALSE(player.Sees("Jigsaw 3/Card/selectLevelButton/Face/adsIcon"));
