@@ -1,10 +1,12 @@
 #include "jigsaw/services/CategoriesRepository.h"
 
+#include "engine/Random.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Json.h"
 #include "jigsaw/services/PuzzleSizes.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace velmora {
@@ -27,6 +29,36 @@ const PuzzleSettingsObject* PuzzleInfoObject::FindSettings(std::string_view sett
     const auto found = std::ranges::find(options, settingsId,
                                          [](const PuzzleSettingsObject& option) { return option.puzzleSettings.id; });
     return found == options.end() ? nullptr : &*found;
+}
+
+void PuzzleInfoObject::ResetSeed()
+{
+    seed = Random::Shared().Range(0, std::numeric_limits<int>::max());
+}
+
+void PuzzleInfoObject::ResetID()
+{
+    constexpr std::string_view Digits = "0123456789abcdef";
+    id.clear();
+    for (const int group : {8, 4, 4, 4, 12}) {
+        if (!id.empty()) {
+            id += '-';
+        }
+        for (int i = 0; i < group; ++i) {
+            id += Digits[std::size_t(Random::Shared().Range(0, 16))];
+        }
+    }
+}
+
+std::shared_ptr<PuzzleInfoObject> PuzzleInfoObject::Create(std::string picture,
+                                                           std::vector<PuzzleSettingsObject> options)
+{
+    auto puzzle = std::make_shared<PuzzleInfoObject>();
+    puzzle->picture = std::move(picture);
+    puzzle->options = std::move(options);
+    puzzle->ResetSeed();
+    puzzle->ResetID();
+    return puzzle;
 }
 
 std::shared_ptr<Texture> PuzzleInfoObject::PuzzleTexture() const
@@ -91,6 +123,16 @@ std::shared_ptr<PuzzleInfoObject> CategoriesRepository::FindPuzzleInfoById(std::
         }
     }
     return nullptr;
+}
+
+std::shared_ptr<PuzzleInfoObject> CategoriesRepository::GetRandomPuzzleInfoObject() const
+{
+    if (categories.empty()) {
+        return nullptr;
+    }
+    const auto& puzzles =
+        categories[std::size_t(Random::Shared().Range(0, int(categories.size())))].categoryObject.puzzles;
+    return puzzles.empty() ? nullptr : puzzles[std::size_t(Random::Shared().Range(0, int(puzzles.size())))];
 }
 
 std::vector<std::shared_ptr<PuzzleInfoObject>> CategoriesRepository::AllPuzzles() const

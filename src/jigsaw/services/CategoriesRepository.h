@@ -31,6 +31,13 @@ public:
 
     /// The first whose id is that.
     const PuzzleSettingsObject* FindSettings(std::string_view settingsId) const;
+
+    // For whoever authors puzzles: the game itself keeps the seeds and ids of its catalogue.
+    /// A seed drawn from the shared generator.
+    void ResetSeed();
+    /// A new random id, in the 36 characters of a GUID.
+    void ResetID();
+    static std::shared_ptr<PuzzleInfoObject> Create(std::string picture, std::vector<PuzzleSettingsObject> options);
     /// Loaded when first asked for, and kept while someone holds it.
     std::shared_ptr<Texture> PuzzleTexture() const;
     std::shared_ptr<Texture> Thumbnail() const;
@@ -65,6 +72,8 @@ public:
     std::shared_ptr<PuzzleInfoObject> FindPuzzleInfoById(std::string_view id) const;
     /// Every puzzle of every category, in order.
     std::vector<std::shared_ptr<PuzzleInfoObject>> AllPuzzles() const;
+    /// A category at random, then a puzzle of it; null when that category is empty.
+    std::shared_ptr<PuzzleInfoObject> GetRandomPuzzleInfoObject() const;
 };
 
 } // namespace velmora
