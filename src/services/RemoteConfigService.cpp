@@ -1,6 +1,7 @@
 #include "services/RemoteConfigService.h"
 
 #include "engine/assets/Json.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -150,18 +151,22 @@ void RemoteConfigService::Fetch(TimeSpan cacheExpiration, std::function<void(Out
         return;
     }
     HttpRequest request{.url = address + ConfigPath, .maxBytes = MaxConfigBytes, .timeout = RequestTimeout};
-    auto transfer = std::make_shared<std::shared_ptr<WebTransfer>>();
+    // The transfer may finish before `Send` returns, so it is reached through a slot that the callback shares. The
+    // slot is weak, since the transfer owns the callback.
+    auto transfer = std::make_shared<std::weak_ptr<WebTransfer>>();
     auto once = std::make_shared<std::once_flag>();
-    // The transfer may finish before `Send` returns, so it is reached through the shared slot.
-    auto finish = [this, transfer, once, done](WebTransfer& sent) {
+    // Counted as work until its answer has been handled, so that a virtual clock waits for the activation too.
+    auto work = std::make_shared<std::optional<BackgroundWork>>(std::in_place);
+    auto finish = [this, once, done, work](WebTransfer& sent) {
         std::call_once(*once, [&] {
             auto& response = sent.Response();
             Receive(response.status, response.Succeeded(), response.body, response.error, done);
+            work->reset();
         });
     };
     auto sent = Device::Current().GetWeb().Send(std::move(request), [transfer, finish] {
-        if (*transfer) {
-            finish(**transfer);
+        if (const auto running = transfer->lock()) {
+            finish(*running);
         }
     });
     *transfer = sent;
