@@ -20,6 +20,7 @@ std::vector<Settings::Field> Settings::Fields()
         {.key = "links.store", .value = &storeLink, .isAddress = true},
         {.key = "links.policy", .value = &policyLink, .isAddress = true},
         {.key = "links.terms", .value = &termsLink, .isAddress = true},
+        {.key = "links.cross_promotion", .value = &crossPromotionLink, .isAddress = true},
         {.key = "build.key_alias_password", .value = &keyAliasPassword},
         {.key = "build.key_store_password", .value = &keyStorePassword},
         {.key = "build.developer_keys", .value = &developerKeys},
@@ -27,6 +28,17 @@ std::vector<Settings::Field> Settings::Fields()
         {.key = "game_server.publish", .value = &gameServer, .isAddress = true},
         {.key = "game_server.test", .value = &gameServerTest, .isAddress = true},
         {.key = "game_server.ping", .value = &pingAddress},
+        {.key = "adverts.sdk_key", .value = &adverts.sdkKey},
+        {.key = "adverts.interstitial_unit", .value = &adverts.interstitialUnit},
+        {.key = "adverts.rewarded_unit", .value = &adverts.rewardedUnit},
+        {.key = "adverts.banner_unit", .value = &adverts.bannerUnit},
+        {.key = "adverts.second_banner_unit", .value = &adverts.secondBannerUnit},
+        {.key = "adverts.collapsible_unit", .value = &adverts.collapsibleUnit},
+        {.key = "adverts.app_open_unit", .value = &adverts.appOpenUnit},
+        {.key = "adverts.native_unit", .value = &adverts.nativeUnit},
+        {.key = "attribution.dev_key", .value = &adverts.attributionKey},
+        {.key = "attribution.app_id", .value = &adverts.attributionAppId},
+        {.key = "geolocation", .value = &geolocation, .isAddress = true},
     };
 }
 

@@ -24,6 +24,8 @@ struct Settings {
     std::string storeLink;
     std::string policyLink;
     std::string termsLink;
+    /// Where the native-advert panel's cross-promotion button leads; empty opens the game's store page.
+    std::string crossPromotionLink;
     /// Build secrets: the signing key's password and its store's. No run-time use, and no default.
     std::string keyAliasPassword;
     std::string keyStorePassword;
@@ -36,6 +38,22 @@ struct Settings {
     std::string gameServerTest;
     /// The IPv4 address that the ping panel echoes; empty pings nothing.
     std::string pingAddress;
+
+    /// The advert networks' key and unit ids, the attribution service's key and application id. None is ever logged.
+    struct Adverts {
+        std::string sdkKey = "house";
+        std::string interstitialUnit = "house-interstitial";
+        std::string rewardedUnit = "house-rewarded";
+        std::string bannerUnit = "house-banner";
+        std::string secondBannerUnit = "house-second-banner";
+        std::string collapsibleUnit = "house-collapsible";
+        std::string appOpenUnit = "house-app-open";
+        std::string nativeUnit = "house-native";
+        std::string attributionKey;
+        std::string attributionAppId = "velmora";
+    } adverts;
+    /// Answers the device's country as a JSON object with a member "country". Empty asks the service host.
+    std::string geolocation;
 
     struct Field {
         /// As the file has it: `name`, or `section.name`.

@@ -1,0 +1,96 @@
+#include "services/JsonLinesFile.h"
+
+#include "engine/jobs/Jobs.h"
+#include "platform/Log.h"
+
+#include <fstream>
+#include <mutex>
+#include <vector>
+
+namespace velmora {
+
+struct JsonLinesFile::Shared {
+    std::filesystem::path path;
+    std::uintmax_t maxBytes;
+    std::mutex pendingLock;
+    std::vector<std::string> pending;
+    /// Held while writing, so that lines reach the file in the order they were taken.
+    std::mutex fileLock;
+    bool warned = false;
+
+    void WritePending();
+    void RollOver();
+};
+
+JsonLinesFile::JsonLinesFile(std::filesystem::path path, std::uintmax_t maxBytes) : shared(std::make_shared<Shared>())
+{
+    shared->path = std::move(path);
+    shared->maxBytes = maxBytes;
+}
+
+const std::filesystem::path& JsonLinesFile::Path() const
+{
+    return shared->path;
+}
+
+void JsonLinesFile::Append(std::string line)
+{
+    {
+        const std::scoped_lock lock(shared->pendingLock);
+        shared->pending.push_back(std::move(line));
+    }
+    Jobs::Run([held = shared] { held->WritePending(); });
+}
+
+void JsonLinesFile::Shared::WritePending()
+{
+    const std::scoped_lock file(fileLock);
+    std::vector<std::string> lines;
+    {
+        const std::scoped_lock lock(pendingLock);
+        lines.swap(pending);
+    }
+    if (lines.empty()) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        size = 0;
+    }
+    std::ofstream out;
+    bool failed = false;
+    for (const auto& line : lines) {
+        if (size > 0 && size + line.size() + 1 > maxBytes) {
+            out.close();
+            RollOver();
+            size = 0;
+        }
+        if (!out.is_open()) {
+            out.open(path, std::ios::app | std::ios::binary);
+        }
+        out << line << '\n';
+        failed = failed || !out;
+        size += line.size() + 1;
+    }
+    out.flush();
+    if ((failed || !out) && !warned) {
+        // Once: a full disk would otherwise say so at every event.
+        warned = true;
+        Log::Warning("Could not write to {}", path.filename().string());
+    }
+}
+
+void JsonLinesFile::Shared::RollOver()
+{
+    std::error_code error;
+    auto old = path;
+    old += ".old";
+    std::filesystem::rename(path, old, error);
+    if (error) {
+        std::filesystem::remove(path, error);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace velmora {
+
+/// One house advert: a card about one of the game's modes.
+struct HouseCard {
+    std::string icon;
+    std::string title;
+    std::string line;
+};
+
+const HouseCard& HouseCardAt(int index);
+int HouseCardCount();
+
+/// The layer that every house advert lies on, above the game and kept across scenes.
+SceneObject& BuildAdvertLayer(std::string name);
+
+/// A banner fills the strip at the bottom that every screen keeps free, so it covers no control.
+struct BannerParts {
+    SceneObject& root;
+    Ref<Button> button;
+};
+BannerParts BuildHouseBanner(SceneObject& layer, std::string name, const HouseCard& card, bool collapsible);
+
+struct FullScreenParts {
+    SceneObject& root;
+    Ref<Button> card;
+    Ref<Button> close;
+    /// Only on a rewarded advert.
+    Ref<Text> countdown;
+};
+FullScreenParts BuildHouseFullScreen(SceneObject& layer, std::string name, const HouseCard& card, bool rewarded);
+
+} // namespace velmora
