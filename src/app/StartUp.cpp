@@ -15,6 +15,7 @@
 #include "foundations/constants/SceneName.h"
 #include "foundations/threads/SubThreadController.h"
 #include "jigsaw/menus/JigsawGamePlay.h"
+#include "online/views/OnlineViews.h"
 #include "picture/PicturesPage.h"
 #include "picture/views/GamePlayView.h"
 #include "services/RemoteConfigService.h"
@@ -38,6 +39,7 @@ void RegisterResources()
 {
     RegisterCommonPopups();
     RegisterPicturesPage();
+    RegisterOnlineTemplates();
 }
 
 void RunStartUpHooks()

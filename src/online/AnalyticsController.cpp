@@ -1,9 +1,35 @@
 #include "online/AnalyticsController.h"
 
+#include "content/levels/LevelData.h"
 #include "core/profile/UseProfile.h"
+#include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
+
+#include <fmt/format.h>
 
 namespace velmora {
+namespace {
+
+// The analytics service's own names for its standard events and parameters.
+constexpr char LevelStartEvent[] = "level_start";
+constexpr char LevelEndEvent[] = "level_end";
+constexpr char LevelParameter[] = "level";
+constexpr char SuccessParameter[] = "success";
+constexpr char ValueParameter[] = "value";
+constexpr char CurrencyParameter[] = "currency";
+
+std::string TrueOrFalse(bool value)
+{
+    return value ? "True" : "False";
+}
+
+std::string ConditionName(UnlockCondition condition)
+{
+    return std::string(NameOf(condition));
+}
+
+} // namespace
 
 void AnalyticsController::SetQuentaInitialized(bool value)
 {
@@ -16,6 +42,29 @@ void AnalyticsController::SetQuentaInitialized(bool value)
     }
 }
 
+template <class Send>
+void AnalyticsController::Catching(Send send)
+{
+    if (!initialized) {
+        return;
+    }
+    try {
+        send();
+    } catch (const std::exception& error) {
+        Log::Info("An analytics event was not sent: {}", error.what());
+    }
+}
+
+void AnalyticsController::LogEventQuenta(const std::string& eventName, AnalyticsParameters parameters)
+{
+    AnalyticsEvent event{eventName, std::move(parameters)};
+    if (initialized) {
+        Deliver(event);
+    } else {
+        queue.push_back(std::move(event));
+    }
+}
+
 void AnalyticsController::LogEvent(const AnalyticsEvent& event)
 {
     if (initialized) {
@@ -23,31 +72,124 @@ void AnalyticsController::LogEvent(const AnalyticsEvent& event)
     }
 }
 
+void AnalyticsController::SelectLevelEditorChoice(int level)
+{
+    LogEvent({"select_level_editorChoice", {{"level", std::int64_t{level}}}});
+}
+
 void AnalyticsController::LogStartLevel(int level, UnlockCondition unlockCondition)
 {
-    LogEvent({"level_start", {{"level", std::to_string(level)}, {"unlock", std::string(NameOf(unlockCondition))}}});
+    Catching([&] {
+        const auto key = fmt::format("level_start_{}", level);
+        if (Prefs().HasKey(key)) {
+            return;
+        }
+        Deliver({LevelStartEvent,
+                 {{LevelParameter, std::to_string(level)}, {"level_mode", ConditionName(unlockCondition)}}});
+        Prefs().SetInt(key, 1);
+    });
 }
 
 void AnalyticsController::LogLevelStartJigsaw(const std::string& id)
 {
-    LogEvent({"level_start_jigsaw", {{"level_id", id}}});
+    Catching([&] { Deliver({"level_start_jigsaw", {{"level_id", id}}}); });
 }
 
-void AnalyticsController::LogLevelEnd(int levelId, UnlockCondition unlockCondition, bool success)
+void AnalyticsController::LogLevelEnd(int level, UnlockCondition unlockCondition, bool succes)
 {
-    LogEvent({"level_end",
-              {{"level", std::to_string(levelId)},
-               {"unlock", std::string(NameOf(unlockCondition))},
-               {"success", success ? "true" : "false"}}});
+    Catching([&] {
+        Deliver({LevelEndEvent,
+                 {{LevelParameter, std::to_string(level)},
+                  {"level_mode", ConditionName(unlockCondition)},
+                  {SuccessParameter, TrueOrFalse(succes)}}});
+    });
 }
 
-void AnalyticsController::LogEventQueued(AnalyticsEvent event)
+void AnalyticsController::LogAdsRevenue(const std::string& name_event, const std::string& ad_source,
+                                        const std::string& ad_unit_name, const std::string& ad_format, double value,
+                                        const std::string& currency)
 {
-    if (initialized) {
-        Deliver(event);
-    } else {
-        queue.push_back(std::move(event));
-    }
+    Catching([&] {
+        Deliver({name_event,
+                 {{LevelParameter, std::to_string(UseProfile::CurrentLevel())},
+                  {"level_mode", std::string("Free")},
+                  {"ad_source", ad_source},
+                  {"ad_unit_name", ad_unit_name},
+                  {"ad_format", ad_format},
+                  {ValueParameter, value},
+                  {CurrencyParameter, currency}}});
+        // The unit's name is a setting, and stays out of the log.
+        Log::Info("ad_source| {}ad_format| {}value| {}currency| {}", ad_source, ad_format, value, currency);
+    });
+}
+
+void AnalyticsController::LogRequestVideoReward(const std::string& placement)
+{
+    Catching([&] { Deliver({"ads_reward_offer", {{"placement", placement}}}); });
+}
+
+void AnalyticsController::LogVideoRewardShow(const std::string& placement, int level)
+{
+    Catching([&] { Deliver({"ads_reward_show", {{"placement", placement}, {"level", std::int64_t{level}}}}); });
+}
+
+void AnalyticsController::LogVideoRewardLoadFail(const std::string& placement, const std::string& errormsg)
+{
+    LogEvent({"ads_reward_fail", {{"placement", placement}, {"errormsg", errormsg}}});
+}
+
+void AnalyticsController::LogClickToVideoReward(const std::string& placement)
+{
+    LogEvent({"ads_reward_click", {{"placement", placement}}});
+}
+
+void AnalyticsController::LogVideoRewardShowDone(const std::string& placement)
+{
+    Catching([&] { Deliver({"ads_reward_complete", {{"placement", placement}}}); });
+}
+
+void AnalyticsController::LogInterLoad()
+{
+    Catching([] { Deliver({"ad_inter_load", {}}); });
+}
+
+void AnalyticsController::LogInterShow(const std::string& action, int level)
+{
+    Catching([&] {
+        Deliver({"ad_inter_show",
+                 {{"actionWatch", action},
+                  {"has_internet", TrueOrFalse(Device::Current().IsNetworkReachable())},
+                  {"level", std::int64_t{level}}}});
+    });
+}
+
+void AnalyticsController::LogInterClick()
+{
+    LogEvent({"ad_inter_click", {}});
+}
+
+void AnalyticsController::LogInterLoadFail(const std::string& errormsg)
+{
+    LogEvent({"ad_inter_fail", {{"errormsg", errormsg}}});
+}
+
+void AnalyticsController::LogWatchInter(const std::string& action, bool isHasVideo, bool isHasInternet, int level)
+{
+    LogEvent({"show_inter",
+              {{"actionWatch", action},
+               {"has_ads", TrueOrFalse(isHasVideo)},
+               {"has_internet", TrueOrFalse(isHasInternet)},
+               {"level", std::to_string(level)}}});
+}
+
+void AnalyticsController::LogTutLevelStart(int level)
+{
+    Catching([&] { Deliver({fmt::format("tutorial_start_{}", level), {}}); });
+}
+
+void AnalyticsController::LogTutLevelEnd(int level)
+{
+    Catching([&] { Deliver({fmt::format("tutorial_end_{}", level), {}}); });
 }
 
 void AnalyticsController::SetUserProperties()
@@ -67,31 +209,12 @@ void AnalyticsController::SetUserProperty(const std::string& name, const std::st
         return;
     }
     userProperties[name] = value;
-    if (propertySink) {
-        propertySink(name, value);
-    } else {
-        Log::Info("Analytics property {} = {}", name, value);
-    }
-}
-
-void AnalyticsController::SetSink(std::function<void(const AnalyticsEvent&)> events,
-                                  std::function<void(const std::string&, const std::string&)> properties)
-{
-    eventSink = std::move(events);
-    propertySink = std::move(properties);
+    Analytics::Service().SetUserProperty(name, value);
 }
 
 void AnalyticsController::Deliver(const AnalyticsEvent& event)
 {
-    if (eventSink) {
-        eventSink(event);
-        return;
-    }
-    std::string parameters;
-    for (const auto& [name, value] : event.parameters) {
-        parameters += " " + name + "=" + value;
-    }
-    Log::Info("Analytics event {}{}", event.name, parameters);
+    Analytics::Service().LogEvent(event.name, event.parameters);
 }
 
 } // namespace velmora

@@ -2,57 +2,133 @@
 
 #include "engine/events/Action.h"
 #include "engine/scene/Component.h"
+#include "platform/DateTime.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
-/// The placements under which rewarded adverts are shown.
+enum class AdFormat;
+
+/// The placements under which rewarded adverts are shown. Their names are what analytics and the network receive.
 enum class ActionWatchVideo {
+    None = 0,
+    Skip_level = 1,
+    Return = 2,
+    BuyStand = 3,
+    BuyExtral = 4,
+    ClaimSkin = 5,
     Hint = 6,
     Daily = 7,
+    FreeCoin = 8,
     UnlockPic = 9,
     ClaimX2DailyQuest = 10,
     SaveImage = 11,
     Shuffe = 12,
-    UnlockJigsawLevel = 13
+    UnlockJigsawLevel = 13,
 };
+std::string_view NameOf(ActionWatchVideo placement);
 
-/// The advert controller. No advert network is linked into this build yet, so no advert is ever ready: every offer
-/// answers as "not loaded", and every interstitial request goes straight on.
+/// The single entry for adverts, on the application root. Every rule here decides alone whether an advert is really
+/// shown, and the caller always gets its close action back, so an advert never blocks a button.
 class NimbraAds : public Component {
 public:
-    /// Shown only once more than this has passed since the last one, unless asked for at once.
+    static constexpr char RemoveAdsKey[] = "REMOVE_ADS";
     static constexpr double InterstitialClickCooldown = 20;
+    static constexpr double CollapseOnScreenTime = 30;
+    static constexpr double ForegroundAdvertGap = 30;
 
-    /// Starts the networks. The caller relies on nothing from it.
+    /// The routine that waits to show the app-open advert at start-up, while it runs. The home, picture-level and
+    /// story scenes stop it when they start.
+    RoutineHandle routineStartAppOpenAds;
+    /// An interstitial or rewarded advert of this controller is up; cleared 1 s after it closes.
+    bool isShowingAds = false;
+    float countdownAds = 0;
+    float countdownAdsclick = 0;
+    DateTime lastTimeShowAds;
+
+    /// Starts the networks; called once, after the consent answer.
     void Init();
-    /// Creates the bottom banner hidden, and starts loading it.
-    void LoadBannerNimbra();
+    /// The in-play interstitial of the picture-level scene, with the advert-break notice when asked. Always true.
+    bool ShowInterstitial(bool isShowImmediatly, const std::string& actionWatchLog, Action<> actionIniterClose,
+                          Action<> actionIniterShow, Action<> actionNotLoaded, bool isShowBreakAds);
+    /// An interstitial on a button. Always true; `actionIniterClose` runs when it closes, or at once when none shows.
+    bool ShowInterstitialClick(bool isShowImmediatly, const std::string& actionWatchLog, Action<> actionIniterClose,
+                               Action<> actionIniterShow, int level);
     /// False when no advert could be shown; `actionNotLoadedVideo` has then run.
     bool ShowVideoReward(Action<> actionReward, Action<> actionNotLoadedVideo, Action<> actionClose,
                          ActionWatchVideo placement, int level);
-    /// The interstitial during play, after a short notice of the break when `isShowBreakAds`. `actionIniterClose`
-    /// runs when it closes, or at once when none is shown; false then.
-    bool ShowInterstitial(bool isShowImmediatly, const std::string& actionWatchLog, Action<> actionIniterClose,
-                          Action<> actionIniterShow, Action<> actionNotLoaded, bool isShowBreakAds);
-    /// Always true. `actionIniterClose` runs when the advert closes, or at once when none is shown.
-    bool ShowInterstitialClick(bool isShowImmediatly, const std::string& actionWatchLog, Action<> actionIniterClose,
-                               Action<> actionIniterShow, int level);
+    /// Called by the win screens.
+    void ShowBannerCollapse();
+    /// Creates the second network's bottom banner hidden, and starts loading it.
+    void LoadBannerNimbra();
+    void DestroyBanner();
+    void ResetCoolDownTime();
 
-    bool IsInitialised() const { return initialised; }
-    bool IsBannerRequested() const { return bannerRequested; }
-    /// The routine that waits to show the app-open advert; none while no such advert has loaded.
-    RoutineHandle routineStartAppOpenAds;
+    bool IsInitialised() const { return _isInited; }
+    bool IsBannerRequested() const { return bannerNimbraCreated; }
+    bool IsShowingCollapse() const { return _isShowingCollapse; }
+
+protected:
+    void Update() override;
+    void OnBackgroundChanged(bool inBackground) override;
 
 private:
-    /// Only the scripted network of the settings has adverts, and it grants every reward.
-    bool IsRewardedReady() const;
-    bool IsInterstitialReady() const { return false; }
+    void Subscribe();
+    void OnMediationInitialised();
+    void OnSecondInitialised();
 
-    bool initialised = false;
-    bool bannerRequested = false;
-    double lastInterstitial = -InterstitialClickCooldown;
+    void RequestInterstitial();
+    void LoadRewardedAd();
+    bool IsLoadedVideoReward();
+    void ShowInterstitialHandle(const std::string& actionWatchLog, Action<> actionIniterClose, bool isShowBreakAds);
+    void DisplayInterstitial(const std::string& actionWatchLog);
+    void AbandonBreak();
+    void OnInterstitialFailed(bool atDisplay);
+    void OnInterstitialHidden();
+    void OnRewardedDisplayFailed(int code);
+    void OnRewardEarned();
+    void OnRewardedHidden();
+    void RefeshCloseAds();
+
+    void ShowBanner();
+    void LoadBannerCollapse();
+    void DestroyBannerCollapse();
+    void RefreshBannerCollapse();
+    void OnMediationRevenue(AdFormat format, std::int64_t micros);
+    void OnSecondRevenue(AdFormat format, std::int64_t micros, const std::string& currency);
+
+    Routine StartAppOpenAds();
+    void OnAppStateChanged(bool foreground);
+
+    bool _isInited = false;
+    bool subscribed = false;
+    bool appStateSubscribed = false;
+    bool _isLoading = false;
+    bool interstitialOnScreen = false;
+    bool breakPending = false;
+    Action<> actionInterstitialClose;
+    Action<> _actionClose;
+    Action<> _actionRewardVideo;
+    /// The not-loaded action of the rewarded request being served, for a display that fails.
+    Action<> _actionNotLoaded;
+    ActionWatchVideo actionWatchVideo = ActionWatchVideo::None;
+    std::string interstitialPlacement;
+
+    bool isAdsZephylBanner = false;
+    bool bannerZephylCreated = false;
+    bool bannerNimbraCreated = false;
+    bool bannerCollapseCreated = false;
+    RoutineHandle reloadBannerCoru;
+    bool _isReloadBannerCollapse = false;
+    bool _isLoadedCollapse = false;
+    bool _isShowingCollapse = false;
+    bool _isShowNimbraCollapse = true;
+    float _timeReloadBannerCollapse = 75;
+    float _timerReloadBannerCollapse = 0;
+    float timerCooldownDestroyCollap = 0;
 };
 
 } // namespace velmora

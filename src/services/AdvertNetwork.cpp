@@ -1,6 +1,8 @@
 #include "services/AdvertNetwork.h"
 
+#include "services/Settings.h"
 #include "services/adverts/HouseAdverts.h"
+#include "services/adverts/ScriptedAdverts.h"
 
 namespace velmora::AdvertNetworks {
 namespace {
@@ -9,6 +11,19 @@ struct Held {
     std::unique_ptr<AdvertNetwork> mediation;
     std::unique_ptr<AdvertNetwork> second;
 };
+
+/// The network that the settings name, serving those formats.
+std::unique_ptr<AdvertNetwork> MakeNetwork(std::string name, std::initializer_list<AdFormat> formats)
+{
+    const auto& settings = Settings::Current();
+    if (settings.scriptedAdverts) {
+        return std::make_unique<ScriptedAdverts>();
+    }
+    if (settings.advertNetwork == "none") {
+        return std::make_unique<NoAdverts>();
+    }
+    return std::make_unique<HouseAdverts>(std::move(name), formats);
+}
 
 Held& Networks()
 {
@@ -22,8 +37,7 @@ AdvertNetwork& Mediation()
 {
     auto& held = Networks().mediation;
     if (!held) {
-        held = std::make_unique<HouseAdverts>(
-            "Mediation", std::initializer_list<AdFormat>{AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner});
+        held = MakeNetwork("Mediation", {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner});
     }
     return *held;
 }
@@ -32,9 +46,8 @@ AdvertNetwork& Second()
 {
     auto& held = Networks().second;
     if (!held) {
-        held = std::make_unique<HouseAdverts>(
-            "Second", std::initializer_list<AdFormat>{AdFormat::Banner, AdFormat::CollapsibleBanner, AdFormat::AppOpen,
-                                                      AdFormat::Native});
+        held =
+            MakeNetwork("Second", {AdFormat::Banner, AdFormat::CollapsibleBanner, AdFormat::AppOpen, AdFormat::Native});
     }
     return *held;
 }

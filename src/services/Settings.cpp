@@ -17,6 +17,7 @@ std::vector<Settings::Field> Settings::Fields()
         {.key = "server", .value = &server, .isAddress = true},
         {.key = "developer", .value = &developer},
         {.key = "adverts.scripted", .value = &scriptedAdverts},
+        {.key = "adverts.network", .value = &advertNetwork},
         {.key = "links.store", .value = &storeLink, .isAddress = true},
         {.key = "links.policy", .value = &policyLink, .isAddress = true},
         {.key = "links.terms", .value = &termsLink, .isAddress = true},

@@ -16,7 +16,9 @@ struct Settings {
     bool developer = false;
     /// A test scene to open once start-up is over.
     std::string scene;
-    /// Until an advert network is linked: an advert network for tests, which shows every advert at once and grants
+    /// The advert networks: "house", the game's own cards; "none", which never starts, so that no advert ever shows.
+    std::string advertNetwork = "house";
+    /// For tests: a network in place of those, which has every advert ready, plays each to its end at once and grants
     /// every reward.
     bool scriptedAdverts = false;
     /// The game's page in a store, its privacy policy and its terms of use. Where one is empty the game shows its own

@@ -1,10 +1,28 @@
 #include "support/Game.h"
 
 #include "drive/Survey.h"
+#include "platform/Preferences.h"
 
 namespace velmora {
 
-Game::Game(const Options& options) : app(std::make_unique<Application>(options)) {}
+namespace {
+
+/// Without adverts, which would stand in a test's way, unless the test asks for the scripted network.
+Options Settled(Options options)
+{
+    if (options.settings.advertNetwork == "house") {
+        options.settings.advertNetwork = "none";
+    }
+    return options;
+}
+
+} // namespace
+
+Game::Game(const Options& options) : app(std::make_unique<Application>(Settled(options)))
+{
+    // The consent form has been answered.
+    Prefs().SetInt("is_choose_cmp", 1);
+}
 
 void Game::RunUntilScene(std::string_view name, double seconds)
 {

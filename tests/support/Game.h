@@ -9,7 +9,8 @@
 namespace velmora {
 
 /// The whole game in this process, for tests that call its classes. No game code has run when the test begins, so it
-/// can still set preferences; the first frame starts the game.
+/// can still set preferences; the first frame starts the game. The consent form counts as answered, and there is no
+/// advert network unless the options ask for the scripted one.
 class Game : public FrameTest {
 public:
     explicit Game(const Options& options = Options::ForTests());

@@ -41,8 +41,8 @@ SeenObject ReadObject(const Json& entry)
 
 } // namespace
 
-Player::Player(std::vector<std::string> arguments)
-    : arguments(std::move(arguments)), folder(MakeFolder()), dataFolder(folder / "data")
+Player::Player(std::vector<std::string> arguments, Install install)
+    : arguments(std::move(arguments)), install(install), folder(MakeFolder()), dataFolder(folder / "data")
 {
     Launch();
 }
@@ -241,15 +241,19 @@ void Player::Launch()
             all.insert(all.end(), {option, std::move(value)});
         }
     };
-    // Empty settings, so that the developer's own play no part.
+    // The developer's own settings play no part. A settled install has no adverts, which would stand in the way.
     const auto settings = folder / "settings.toml";
-    if (const auto written = Files::Write(settings, ""); !written) {
+    if (const auto written = Files::Write(settings, install == Install::Settled ? "adverts.network = \"none\"\n" : "");
+        !written) {
         throw std::runtime_error(written.error);
     }
     addDefault("--settings", settings);
     addDefault("--data-dir", dataFolder);
     addDefault("--seed", "1");
     process = std::make_unique<DriverProcess>(std::move(all), folder / "log");
+    if (!std::exchange(launched, true) && install == Install::Settled) {
+        Set("is_choose_cmp", Json(1));
+    }
 }
 
 void Player::CheckFaults()

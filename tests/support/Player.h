@@ -30,8 +30,12 @@ struct SeenObject {
 /// fails throws, which ends the test with the driver's reason; a fault in the game fails the test too.
 class Player {
 public:
+    /// How the first start finds the game. `Settled`: the consent form answered and, unless the arguments give their
+    /// own settings, no advert network, so that neither stands in a test's way; `Fresh`: a new install.
+    enum class Install { Settled, Fresh };
+
     /// `arguments` are the driver's, such as {"--offline"}. The seed is 1 unless they give one.
-    explicit Player(std::vector<std::string> arguments = {});
+    explicit Player(std::vector<std::string> arguments = {}, Install install = Install::Settled);
     ~Player();
 
     /// Any command, and its answer.
@@ -86,6 +90,8 @@ private:
     void CheckFaults();
 
     std::vector<std::string> arguments;
+    Install install;
+    bool launched = false;
     std::filesystem::path folder;
     std::filesystem::path dataFolder;
     std::unique_ptr<DriverProcess> process;

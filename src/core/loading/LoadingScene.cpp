@@ -18,8 +18,10 @@
 #include "online/AnalyticsController.h"
 #include "online/ForceUpdateController.h"
 #include "online/LeaderboardController.h"
+#include "online/NativeAdsManager.h"
 #include "online/NimbraAds.h"
 #include "online/SyncController.h"
+#include "online/TracelinVondu.h"
 #include "picture/DataLevelSave.h"
 #include "platform/Bitmap.h"
 #include "platform/Device.h"
@@ -75,6 +77,8 @@ Ref<GameController> BuildRoot(SceneObject& stage)
     root->leaderboardController = object.Add<LeaderboardController>();
     root->saveController = object.Add<SaveController>();
     root->forceUpdateController = object.Add<ForceUpdateController>();
+    object.Add<TracelinVondu>();
+    object.Add<NativeAdsManager>();
     root->levelHolder = object.AddChild("levelHolder");
     // These three are made for the whole run by start-up hooks.
     root->musicManager = MusicManager::Instance;
