@@ -163,8 +163,13 @@ Routine Puzzle::JobToPuzzleRoutine()
 {
     co_await WaitUntil([job = jobHandle] { return job.IsDone(); });
     jobHandle.Complete();
+    // Pieces are made first, since the masks' edge effect is read from them.
+    const std::size_t pooled = allPuzzlePieces.size();
+    while (allPuzzlePieces.size() < puzzleData->polygons.size()) {
+        allPuzzlePieces.push_back(Instantiate(puzzlePieceTemplate, Object()));
+    }
     GenerateMaskFromMesh();
-    GeneratePuzzlePieces();
+    GeneratePuzzlePieces(pooled);
     if (shuffleOnInitialized) {
         // Equal keys keep their order.
         std::vector<std::pair<float, std::size_t>> keyed;
@@ -211,11 +216,11 @@ void Puzzle::GenerateMaskFromMesh()
     const Mesh mesh = textureToPuzzleJob->GetMesh();
     const Vec2 meshSize = textureToPuzzleJob->MeshSize();
     const auto blur = Material::Create("JigsawPuzzle/Blur");
-    const Vec4 strengthOfTemplate{30, 30, 30, 30};
-    const float effectSizeOfTemplate = 2.5f;
-    const float e = effectSizeOfTemplate * float(data.columns) * 0.25f / 100;
+    const PuzzlePiece& model = *allPuzzlePieces.front();
+    // The edge effect keeps its size on the screen: more columns make smaller cells, so it covers more of each.
+    const float e = model.highlightEffectSize * float(data.columns) * 0.25f / 100;
     const float k = std::sqrt(8.0f / float(data.columns));
-    const Vec4 strength = strengthOfTemplate / 100.0f * k;
+    const Vec4 strength = model.highlightEffectStrength / 100.0f * k;
     const float s = PaddedCell();
 
     for (int ty = 0; ty < maxTextures.y; ++ty) {
@@ -247,14 +252,10 @@ void Puzzle::GenerateMaskFromMesh()
     }
 }
 
-void Puzzle::GeneratePuzzlePieces()
+void Puzzle::GeneratePuzzlePieces(std::size_t pooled)
 {
     const PuzzleData& data = *puzzleData;
     const std::size_t count = data.polygons.size();
-    const std::size_t pooled = allPuzzlePieces.size();
-    while (allPuzzlePieces.size() < count) {
-        allPuzzlePieces.push_back(Instantiate(puzzlePieceTemplate, Object()));
-    }
     puzzlePieces.assign(allPuzzlePieces.begin(), allPuzzlePieces.begin() + std::ptrdiff_t(count));
 
     const Vec2 total = Vec2(totalTextureSize);

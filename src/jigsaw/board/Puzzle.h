@@ -99,7 +99,8 @@ protected:
 private:
     Routine JobToPuzzleRoutine();
     void GenerateMaskFromMesh();
-    void GeneratePuzzlePieces();
+    /// Only the pieces from `pooled` on are new.
+    void GeneratePuzzlePieces(std::size_t pooled);
     void ApplySavedGameData();
     void FinishJob();
     void StartRipple(const PuzzlePiece& from, std::vector<Ref<PuzzlePiece>> pieces, PuzzlePieceAnimationType type);

@@ -22,11 +22,6 @@ constexpr float PullAngle = 75;
 constexpr float ScaleTime = 0.2f;
 constexpr float ReturnTime = 0.1f;
 
-Rect WorldRectOf(const SceneObject& object)
-{
-    return object.WorldRect();
-}
-
 } // namespace
 
 void PuzzlePiecesPanelPlaceholder::SetSize(float size)
@@ -218,7 +213,7 @@ void PuzzlePiecesPanel::OnPieceDragged(PointerEvent& event, PuzzlePiece& piece)
         TweenScale(piece.Object(), ViewportScale(), ScaleTime).Eased(Ease::Linear);
         data->underPanel = false;
     }
-    if (over || piece.Object().WorldRect().Overlaps(WorldRectOf(Object()))) {
+    if (over || piece.Object().WorldRect().Overlaps(Object().WorldRect())) {
         TryUpdatePlaceholderForMovingPiece(*data);
     } else {
         data->placeholder->SetActive(false);
@@ -279,7 +274,7 @@ void PuzzlePiecesPanel::OnPieceDrop(PointerEvent& event)
     piece.ActiveShadow(false);
     if (data.puzzlePieceInteraction->IsDraggingPiece()) {
         const Vec2 dropPoint = event.position - data.puzzlePieceScreenPosOffset;
-        const bool backToTray = piece.Object().WorldRect().Overlaps(WorldRectOf(Object())) ||
+        const bool backToTray = piece.Object().WorldRect().Overlaps(Object().WorldRect()) ||
                                 !(puzzlePanel && puzzlePanel->Object().ContainsScreenPoint(dropPoint));
         if (backToTray) {
             piece.SetState(PuzzlePieceState::None);
