@@ -91,7 +91,8 @@ void SelectLevelBox::SetUI(const LevelData& data)
 void SelectLevelBox::CloseBoard()
 {
     KillTweens(*board);
-    TweenScale(*board, 0, BoardTime);
+    // Its dimmed backing goes with it, so that a level that fails to load leaves the list usable.
+    TweenScale(*board, 0, BoardTime).OnComplete(this, [this] { Object().SetActive(false); });
 }
 
 void SelectLevelBox::OnClickPlay()
@@ -123,8 +124,7 @@ void SelectLevelBox::OnClickReplay()
 void SelectLevelBox::OnClose()
 {
     SuccessHapticAndClick();
-    KillTweens(*board);
-    TweenScale(*board, 0, BoardTime).OnComplete(this, [this] { Object().SetActive(false); });
+    CloseBoard();
 }
 
 } // namespace velmora
