@@ -40,14 +40,14 @@ Ref<BtnSelectLevel> BuildLevelCell(SceneObject& row, float side)
     cell->lockBg = lock;
     cell->lockImg = padlock;
 
-    auto& caption = ui::Area(card, "Caption", {.left = 24, .bottom = theme::CardLip, .right = 24});
+    auto& caption = card.AddChild("Caption");
     caption.StretchBottom(CaptionHeight, theme::CardLip);
-    auto& captionRow = ui::Row(caption, "Row", 14).AnchorLeft();
+    auto& captionRow = ui::Row(caption, "Row", 14).AnchorLeft({28, 0});
     cell->idText = ui::Label(captionRow, "idText", theme::Sized(theme::Heading, 40), "1");
     auto titleStyle = theme::Sized(theme::Body, 36);
     titleStyle.ellipsis = true;
     titleStyle.align = TextAlign::Left;
-    cell->titleText = ui::Label(captionRow, "titleText", titleStyle, "", {cardSize.x - 150, 60});
+    cell->titleText = ui::Label(captionRow, "titleText", titleStyle, "", {cardSize.x - 130, 60});
 
     auto& play = ui::Circle(frame, "btnContinue", 150, theme::Green)->Object();
     ui::Icon(play, "Play", "play", 96);
