@@ -131,6 +131,7 @@ void BuildDialogue(SceneObject& screen, StoryGameScene& scene, GamePlayStoryCtrl
     text->textObject = ui::Label(panel, "textObject", theme::Aligned(theme::Body, TextAlign::Left), "",
                                  {DialogueSize.x - 2 * theme::PanelPadding, 220});
     text->textObject->Object().AnchorCenter({0, 0});
+    text->textObject->Object().SetActive(false);
     auto& more = ui::Icon(panel, "continueTextObj", "next", 64)->Object().AnchorBottomRight({-40, 50});
     TweenLocalX(more, more.LocalPosition().x + 12, 0.5f).Yoyo(Tween::Forever);
     more.SetActive(false);

@@ -1,0 +1,198 @@
+#include "support/Player.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+constexpr float RideAbovePointer = 300;
+
+class Story : public testing::Test {
+protected:
+    Player player;
+
+    int Pieces() { return player.Pref("Total_jigsaw").IsNull() ? 3 : player.Pref("Total_jigsaw").AsInt(); }
+    std::string Chapter() { return player.Pref("Datas/ChapterDataSave1").AsString(); }
+
+    /// Taps through the dialogue on screen until it has gone.
+    void ReadDialogue()
+    {
+        player.UntilShown("skipTextBtn");
+        for (int tap = 0; tap < 20 && player.Sees("skipTextBtn"); ++tap) {
+            player.Tap("skipTextBtn");
+            player.Wait(0.3);
+        }
+        player.Wait(0.8);
+        ASSERT_FALSE(player.Sees("textObject"));
+    }
+
+    void OpenStoryFromHome()
+    {
+        player.UntilScene("HomeScene");
+        player.Wait(1);
+        player.Tap("helpStory");
+        player.UntilScene("StoryGamePlay");
+        player.Wait(1);
+    }
+
+    /// Pays for a step and waits until its pieces have landed.
+    void Pay(int step)
+    {
+        player.Tap("Step " + std::to_string(step));
+        player.Wait(2.4);
+    }
+
+    /// Lifts a piece out of the strip and lets it rest so that it rides over `target`.
+    void Carry(const SeenObject& piece, Vec2 target)
+    {
+        const Vec2 from = piece.Center();
+        player.Down(from);
+        for (int step = 1; step <= 6; ++step) {
+            player.Move(from - Vec2{0, 10.0f * step});
+        }
+        const Vec2 start = from - Vec2{0, 60};
+        const Vec2 end = target + Vec2{0, RideAbovePointer};
+        for (int step = 1; step <= 12; ++step) {
+            player.Move(start + (end - start) * (step / 12.0f));
+        }
+        player.Wait(0.6);
+        player.Up();
+        player.Wait(0.8);
+    }
+
+    /// Places every piece of the picture level on screen.
+    void FinishPicture()
+    {
+        player.UntilShown("GoalsPost 0");
+        player.Wait(0.5);
+        for (int round = 0; round < 40; ++round) {
+            bool placed = false;
+            for (const auto& piece : player.Tree("contentInScrollView")) {
+                if (!piece.name.starts_with("Piece ") || piece.rect.x + piece.rect.width > 1080) {
+                    continue;
+                }
+                if (const auto post = player.TryFind("GoalsPost " + piece.name.substr(6))) {
+                    Carry(piece, post->Center());
+                    placed = true;
+                    break;
+                }
+            }
+            if (!placed) {
+                return;
+            }
+        }
+    }
+};
+
+TEST_F(Story, ANewPlayerMendsTheCampPlaysItsPictureRunsOutAndEarnsMore)
+{
+    player.UntilScene("StoryGamePlay");
+    EXPECT_EQ(player.Pref("First_story"), Json(1));
+    ReadDialogue();
+    EXPECT_TRUE(player.Sees("hand"));
+    EXPECT_TRUE(player.Sees("Step 0"));
+    EXPECT_FALSE(player.Sees("Step 1"));
+
+    Pay(0);
+    EXPECT_EQ(Pieces(), 2);
+    EXPECT_EQ(Chapter(), "0_2,");
+    EXPECT_TRUE(player.Sees("Step 1"));
+    EXPECT_TRUE(player.Sees("Step 2"));
+
+    // The fire has a picture to finish first; paying for it is stored before it opens.
+    Pay(1);
+    EXPECT_EQ(Pieces(), 1);
+    EXPECT_EQ(Chapter(), "0_2,1_1,");
+    FinishPicture();
+    player.Wait(3);
+    EXPECT_EQ(Chapter(), "0_2,1_2,");
+    EXPECT_FALSE(player.Sees("GoalsPost 0"));
+
+    Pay(2);
+    EXPECT_EQ(Pieces(), 0);
+    ReadDialogue();
+
+    player.Tap("Step 3");
+    player.UntilShown("NotEnoughPiecesPopup");
+    player.Wait(0.5);
+    player.Tap("closeBtn");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("NotEnoughPiecesPopup"));
+    EXPECT_EQ(Pieces(), 0);
+    player.Tap("Step 3");
+    player.UntilShown("NotEnoughPiecesPopup");
+    player.Wait(0.5);
+    player.Tap("goToPuzzlesBtn");
+    player.UntilScene("HomeScene");
+
+    // The newest picture level earns three pieces, handed over on the home screen.
+    player.Wait(1);
+    player.Tap("Level 1");
+    player.UntilScene("GamePlay");
+    FinishPicture();
+    player.Wait(4);
+    player.Tap("nextLv");
+    player.UntilScene("HomeScene");
+    player.Wait(4);
+    EXPECT_EQ(Pieces(), 3);
+    EXPECT_EQ(player.Pref("pending_story_pieces"), Json(0));
+}
+
+TEST_F(Story, AGameKilledDuringAPaymentOrAPictureLosesNoPieceAndGivesNoneTwice)
+{
+    player.UntilScene("StoryGamePlay");
+    ReadDialogue();
+    player.Tap("Step 0");
+    player.Wait(0.15);
+    EXPECT_EQ(Pieces(), 2);
+    player.Do("flush");
+    player.Kill();
+    player.Restart();
+    player.UntilScene("HomeScene");
+    EXPECT_EQ(Pieces(), 3);
+    EXPECT_EQ(Chapter(), "");
+
+    OpenStoryFromHome();
+    Pay(0);
+    Pay(1);
+    player.UntilShown("GoalsPost 0");
+    EXPECT_EQ(Pieces(), 1);
+    player.Do("flush");
+    player.Kill();
+    player.Restart();
+    OpenStoryFromHome();
+    EXPECT_EQ(Pieces(), 1);
+    EXPECT_EQ(Chapter(), "0_2,1_1,");
+    // The paid step opens its picture at once, for nothing.
+    player.Tap("Step 1");
+    player.UntilShown("GoalsPost 0");
+    EXPECT_EQ(Pieces(), 1);
+    EXPECT_EQ(Chapter(), "0_2,1_1,");
+}
+
+TEST_F(Story, PiecesWonBeforeAKillAreHandedOverOnce)
+{
+    player.Set("First_story", Json(1));
+    player.UntilScene("HomeScene");
+    player.Wait(1);
+    player.Tap("Level 1");
+    player.UntilScene("GamePlay");
+    FinishPicture();
+    player.Wait(0.5);
+    EXPECT_EQ(player.Pref("pending_story_pieces"), Json(3));
+    player.Do("flush");
+    player.Kill();
+    player.Restart();
+    player.UntilScene("HomeScene");
+    player.Wait(4);
+    EXPECT_EQ(Pieces(), 6);
+    player.Do("flush");
+    player.Kill();
+    player.Restart();
+    player.UntilScene("HomeScene");
+    player.Wait(4);
+    EXPECT_EQ(Pieces(), 6);
+}
+
+} // namespace
+} // namespace velmora
