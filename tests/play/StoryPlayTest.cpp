@@ -2,10 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <map>
+
 namespace velmora {
 namespace {
 
 constexpr float RideAbovePointer = 300;
+/// The first jigsaw, played at 540x960: its side, and how far a piece from the tray rides above the finger.
+constexpr int JigsawSide = 4;
+constexpr float TrayLift = 108;
+
+struct Cell {
+    int column;
+    int row;
+    auto operator<=>(const Cell&) const = default;
+};
 
 class Story : public testing::Test {
 protected:
@@ -82,6 +94,76 @@ protected:
             }
         }
     }
+
+    std::map<Cell, SeenObject> JigsawPieces()
+    {
+        std::map<Cell, SeenObject> pieces;
+        for (auto& object : player.Tree()) {
+            constexpr std::string_view prefix = "PuzzlePiece: ";
+            if (!object.name.starts_with(prefix)) {
+                continue;
+            }
+            const std::string cell = object.name.substr(prefix.size());
+            Cell at{};
+            const auto colon = cell.find(':');
+            std::from_chars(cell.data(), cell.data() + colon, at.column);
+            std::from_chars(cell.data() + colon + 1, cell.data() + cell.size(), at.row);
+            pieces[at] = object;
+        }
+        return pieces;
+    }
+
+    Vec2 CellCentre(Cell cell)
+    {
+        const Rect board = player.Find("Board").rect;
+        const float size = board.width / JigsawSide;
+        return {board.x + size * (float(cell.column) + 0.5f), board.Max().y - size * (float(cell.row) + 0.5f)};
+    }
+
+    void Slide(Vec2 from, Vec2 to)
+    {
+        player.Down(from);
+        for (int step = 1; step <= 8; ++step) {
+            player.Move(from + (to - from) * (float(step) / 8));
+        }
+        player.Up();
+        player.Wait(0.4);
+    }
+
+    /// Every piece to its cell: the loose ones by hand, those in the tray by way of the board.
+    void FinishJigsaw()
+    {
+        player.UntilShown("Board");
+        player.Wait(0.5);
+        const Vec2 middle = player.Find("Board").rect.Center();
+        for (int round = 0; round < 60 && player.TextOf("puzzleProgressText") != "16/16"; ++round) {
+            const Rect tray = player.Find("Tray").rect;
+            bool moved = false;
+            for (const auto& [at, piece] : JigsawPieces()) {
+                if (piece.rect.y < tray.y && Distance(piece.Center(), CellCentre(at)) > 3) {
+                    Slide(piece.Center(), CellCentre(at));
+                    moved = true;
+                    break;
+                }
+            }
+            if (moved) {
+                continue;
+            }
+            std::optional<SeenObject> first;
+            for (const auto& [cell, piece] : JigsawPieces()) {
+                if (piece.rect.y > tray.y && piece.rect.x >= 0 && piece.rect.Max().x <= 540 &&
+                    (!first || piece.rect.x < first->rect.x)) {
+                    first = piece;
+                }
+            }
+            if (first) {
+                Slide(first->Center(), middle + Vec2(0, TrayLift));
+            } else {
+                player.Do("wheel 270 " + std::to_string(int(tray.Center().y)) + " -3");
+                player.Wait(0.5);
+            }
+        }
+    }
 };
 
 TEST_F(Story, ANewPlayerMendsTheCampPlaysItsPictureRunsOutAndEarnsMore)
@@ -136,6 +218,43 @@ TEST_F(Story, ANewPlayerMendsTheCampPlaysItsPictureRunsOutAndEarnsMore)
     player.Wait(4);
     EXPECT_EQ(Pieces(), 3);
     EXPECT_EQ(player.Pref("pending_story_pieces"), Json(0));
+
+    // A first jigsaw earns three more.
+    player.Restart({"--size", "540x960"});
+    player.UntilScene("HomeScene");
+    player.Wait(0.5);
+    player.Tap("Tab 3");
+    player.Wait(0.5);
+    player.Tap("Jigsaw 1");
+    player.UntilScene("JigsawGamePlay");
+    FinishJigsaw();
+    player.Wait(4);
+    player.Tap("nextButton");
+    player.UntilScene("HomeScene");
+    player.Wait(4);
+    EXPECT_EQ(Pieces(), 6);
+
+    // Enough for the goose's picture, the washing line and the sky, which wins the chapter.
+    player.Restart({});
+    OpenStoryFromHome();
+    EXPECT_EQ(Chapter(), "0_2,1_2,2_2,");
+    Pay(3);
+    FinishPicture();
+    player.Wait(3);
+    Pay(4);
+    EXPECT_TRUE(player.Sees("Step 5"));
+    Pay(5);
+    EXPECT_EQ(Pieces(), 0);
+    ReadDialogue();
+    player.UntilShown("nextLv");
+    player.Wait(2);
+    EXPECT_EQ(player.Pref("complete_story_1"), Json(1));
+    EXPECT_EQ(player.Pref("CURRENT_CHAPTER"), Json(1));
+    EXPECT_EQ(player.Pref("NEWGAMEPLAY_CURRENT_LEVEL"), Json(2));
+    EXPECT_TRUE(player.Sees("replayLv"));
+    player.Shot(player.DataFolder() / "won.png");
+    player.Tap("nextLv");
+    player.UntilScene("HomeScene");
 }
 
 TEST_F(Story, AGameKilledDuringAPaymentOrAPictureLosesNoPieceAndGivesNoneTwice)
