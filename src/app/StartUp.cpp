@@ -15,6 +15,7 @@
 #include "foundations/constants/SceneName.h"
 #include "foundations/threads/SubThreadController.h"
 #include "jigsaw/menus/JigsawGamePlay.h"
+#include "jigsaw/video/VideoPuzzleTests.h"
 #include "online/views/OnlineViews.h"
 #include "picture/PicturesPage.h"
 #include "picture/views/GamePlayView.h"
@@ -28,6 +29,7 @@ namespace velmora {
 void RegisterScenes()
 {
     RegisterGallery();
+    RegisterVideoPuzzleScenes();
     RegisterLoadingScene();
     RegisterHomeScene();
     Scenes::Register(SceneName::GAME_PLAY, BuildGamePlay);

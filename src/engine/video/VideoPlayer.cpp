@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::Start()

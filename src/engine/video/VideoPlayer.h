@@ -25,6 +25,7 @@ public:
     /// Each time the last frame has been shown.
     Event<> loopPointReached;
 
+    VideoPlayer();
     ~VideoPlayer() override;
 
     /// Opens the clip if need be and plays from the start. Throws `VideoError` or `AssetError`.
