@@ -1,3 +1,5 @@
+#include "platform/Bitmap.h"
+#include "platform/Files.h"
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +134,25 @@ protected:
     void Put(Cell cell, Vec2 to) { Slide(Pieces().at(cell).Center(), to); }
 
     std::string Progress() { return player.TextOf("puzzleProgressText"); }
+
+    /// How bright the board looks, from 0 to 255.
+    double BoardBrightness()
+    {
+        const auto file = player.DataFolder() / "board.png";
+        player.Shot(file);
+        const auto shot = DecodeImage(Files::Read(file).value()).value();
+        const Rect board = player.Find("Board").rect;
+        double sum = 0;
+        int count = 0;
+        for (int y = int(board.y); y < int(board.Max().y); y += 4) {
+            for (int x = int(board.x); x < int(board.Max().x); x += 4) {
+                const std::size_t at = (std::size_t(y) * std::size_t(shot.width) + std::size_t(x)) * 4;
+                sum += (shot.pixels[at] + shot.pixels[at + 1] + shot.pixels[at + 2]) / 3.0;
+                ++count;
+            }
+        }
+        return sum / count;
+    }
 
     Player player;
 };
@@ -311,11 +332,14 @@ TEST_F(JigsawPlay, HintsShuffleAndTheReferencePictureHelp)
     player.Wait(1);
     EXPECT_EQ(Progress(), "2/16");
 
-    // The reference picture is shown and hidden again, without a fault.
+    // The reference picture is shown in full, and then again only faintly.
+    const double faint = BoardBrightness();
     player.Tap("puzzleImageToggle");
     player.Wait(0.5);
+    EXPECT_GT(BoardBrightness(), faint + 40);
     player.Tap("puzzleImageToggle");
     player.Wait(0.5);
+    EXPECT_NEAR(BoardBrightness(), faint, 3);
 }
 
 TEST_F(JigsawBoosters, AnAdvertEarnsAHintAndSavesTheFinishedPicture)
