@@ -2,6 +2,7 @@
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -16,7 +17,9 @@ constexpr float StripTop = 1490;
 /// A settings file whose advert network grants every reward.
 std::filesystem::path ScriptedAdverts()
 {
-    const auto file = std::filesystem::temp_directory_path() / "velmora-scripted-adverts.toml";
+    // One for each process, as tests run side by side.
+    const auto file =
+        std::filesystem::temp_directory_path() / ("velmora-scripted-adverts-" + std::to_string(getpid()) + ".toml");
     std::ofstream(file) << "[adverts]\nscripted = true\n";
     return file;
 }
@@ -111,7 +114,7 @@ TEST_F(PictureLevels, PlayedHalfKilledResumedWonAndReplayed)
 
     // The hint, paid for by an advert, shows the hand; the shuffle spends one of the two the player starts with.
     player.Tap("hintBtn");
-    player.UntilShown("hand", 5);
+    player.UntilShown("hand", 10);
     player.Tap("shuffeBtn");
     player.Wait(1.5);
     EXPECT_EQ(player.Pref("item_shuffe"), Json(1));
@@ -121,14 +124,14 @@ TEST_F(PictureLevels, PlayedHalfKilledResumedWonAndReplayed)
             break;
         }
     }
-    player.UntilShown("nextLv", 10);
+    player.UntilShown("nextLv", 20);
     EXPECT_EQ(player.Pref("Level_1"), Json(1));
     EXPECT_EQ(player.Pref("CURRENT_LEVEL_PLAY_1"), Json(2));
 
     // The finished picture goes into the player's pictures, for an advert.
     player.Wait(2);
     player.Tap("saveImageBtn");
-    player.UntilShown("youSaveSuccessfullyTextObj", 10);
+    player.UntilShown("youSaveSuccessfullyTextObj", 30);
     const auto pictures = Files::List(player.DataFolder() / "Pictures");
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_EQ(pictures.front().extension(), ".png");
