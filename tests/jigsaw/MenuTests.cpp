@@ -102,6 +102,7 @@ public:
             overlays.push_back(root.AddChild(name).Add<MenuOverlay>());
         }
         overlays[2]->closePreviousWhenOpened = false;
+        root.AddChild("asleep").SetActive(false).Add<MenuOverlay>();
         controller = root.Add<MenuController>();
         RunFrames(1);
     }
@@ -130,6 +131,18 @@ TEST_F(JigsawScreens, OpenedScreensStackAndGoBackInTurn)
     EXPECT_FALSE(controller->CurrentOverlay());
     EXPECT_FALSE(overlays[0]->IsOpened());
     EXPECT_EQ(controller->GetOverlay<MenuOverlay>(), overlays[0]);
+}
+
+TEST_F(JigsawScreens, OnlyScreensActiveAtTheStartAndThoseAddedLaterAreKnown)
+{
+    EXPECT_EQ(controller->GetOverlays<MenuOverlay>().size(), 3u);
+    const auto added =
+        controller->AddOverlay([](SceneObject& parent) { return parent.AddChild("added").Add<MenuOverlay>(); });
+    EXPECT_EQ(controller->GetOverlays<MenuOverlay>().size(), 4u);
+    EXPECT_FALSE(added->IsOpened());
+    EXPECT_FALSE(controller->AddOverlay({}));
+    EXPECT_EQ(controller->GetMenuController<MenuController>("Menu"), controller);
+    EXPECT_FALSE(controller->GetMenuController<MenuController>("Other"));
 }
 
 } // namespace

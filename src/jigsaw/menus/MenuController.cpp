@@ -39,6 +39,7 @@ void MenuController::Initialize()
     if (tween) {
         tween->onProgress.Add(this, &MenuController::OnTweenProgress);
     }
+    controllers.insert_or_assign(Object().Name(), Ref<MenuController>(this));
     if (active) {
         Active() = this;
     }
@@ -69,6 +70,25 @@ void MenuController::SetActive(bool state)
         tween->PlayBackward(false);
     }
     active = state;
+}
+
+void MenuController::SetActive(std::string_view name, bool state)
+{
+    if (const auto found = GetMenuController<MenuController>(name)) {
+        found->SetActive(state);
+    }
+}
+
+Ref<MenuOverlay> MenuController::AddOverlay(const Template<MenuOverlay>& recipe)
+{
+    Initialize();
+    if (!recipe) {
+        return nullptr;
+    }
+    const auto overlay = Instantiate(recipe, Object());
+    overlay->Object().SetScale(1);
+    overlays.push_back(overlay);
+    return overlay;
 }
 
 void MenuController::OnTweenProgress(float position)

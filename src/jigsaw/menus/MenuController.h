@@ -2,8 +2,11 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -25,6 +28,8 @@ public:
     /// Finds the overlays below it that are active now. Later calls do nothing.
     void Initialize();
     virtual void SetActive(bool state);
+    /// The controller known by that name; nothing when there is none.
+    void SetActive(std::string_view name, bool state);
     void SetCurrentOverlay(MenuOverlay& overlay);
     virtual void GoBack(bool animate);
     void CloseOverlay(MenuOverlay& overlay, bool animate);
@@ -37,13 +42,32 @@ public:
     template <class T>
     Ref<T> GetOverlay()
     {
+        const auto all = GetOverlays<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetOverlays()
+    {
         Initialize();
+        std::vector<Ref<T>> found;
         for (const auto& overlay : overlays) {
-            if (auto* found = dynamic_cast<T*>(overlay.Get())) {
-                return found;
+            if (auto* match = dynamic_cast<T*>(overlay.Get())) {
+                found.emplace_back(match);
             }
         }
-        return nullptr;
+        return found;
+    }
+
+    /// Builds an overlay from a recipe, under this controller, without opening it. Null for no recipe.
+    Ref<MenuOverlay> AddOverlay(const Template<MenuOverlay>& recipe);
+
+    /// A controller that this one knows by name, if it is a `T`. Each knows itself under its object's name.
+    template <class T>
+    Ref<T> GetMenuController(std::string_view name) const
+    {
+        const auto found = controllers.find(name);
+        return found == controllers.end() ? nullptr : Ref<T>(dynamic_cast<T*>(found->second.Get()));
     }
 
 protected:
@@ -53,6 +77,7 @@ protected:
 private:
     void OnTweenProgress(float position);
 
+    std::map<std::string, Ref<MenuController>, std::less<>> controllers;
     std::vector<Ref<MenuOverlay>> overlays;
     std::vector<Ref<MenuOverlay>> overlaysStack;
     Ref<MenuOverlay> currentOverlay;
