@@ -157,5 +157,19 @@ TEST_F(StartUp, APushTokenIsNeverWrittenToTheLog)
     EXPECT_NE(logged.find("Received Registration Token"), std::string::npos);
 }
 
+TEST_F(OfflineStart, TheOfflineNoticeNeedsTheRemoteSwitch)
+{
+    Prefs().SetInt("First_story", 1);
+    ChosenScene();
+    auto& root = *GameController::Instance;
+    root.InitCheckInternet();
+    RunFrames(2);
+    EXPECT_FALSE(IsShown("CheckInternetPopUp"));
+    root.checkInternet = true;
+    root.InitCheckInternet();
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("CheckInternetPopUp"));
+}
+
 } // namespace
 } // namespace velmora

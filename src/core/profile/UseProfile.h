@@ -173,8 +173,8 @@ public:
     /// Vip levels are open; others when no advert is left to watch.
     static bool IsLevelUnlock(const LevelData& level);
 
-    /// Adds the pieces that a level's first completion earns to "total_jigsaw": 8 for Vip, 5 for Ads, 3 otherwise.
-    /// Returns the new total.
+    /// Adds the pieces that a level's first completion earns to the picture levels' count: 8 for Vip, 5 for Ads, 3
+    /// otherwise. Returns the new total.
     static int CalculateJigsaw(UnlockCondition unlockCondition);
 
     // Carried from one scene to the next within a run.
