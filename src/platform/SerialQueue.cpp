@@ -37,6 +37,9 @@ void SerialQueue::Work(const std::stop_token& stop)
         tasks.pop_front();
         changed.notify_all();
     }
+    if (atThreadEnd) {
+        atThreadEnd();
+    }
 }
 
 } // namespace velmora

@@ -12,6 +12,9 @@ namespace velmora {
 /// all of them before it is destroyed. An exception that leaves a task is logged.
 class SerialQueue {
 public:
+    /// `atThreadEnd` runs last on the thread, for libraries that keep state of their own for each thread.
+    explicit SerialQueue(std::function<void()> atThreadEnd = {}) : atThreadEnd(std::move(atThreadEnd)) {}
+
     void Post(std::function<void()> task);
     /// Waits until no task is left.
     void Flush();
@@ -23,6 +26,7 @@ private:
     std::condition_variable_any changed;
     /// The first stays here while it runs.
     std::deque<std::function<void()>> tasks;
+    std::function<void()> atThreadEnd;
     std::jthread thread;
 };
 

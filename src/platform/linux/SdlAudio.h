@@ -3,6 +3,8 @@
 #include "platform/AudioOutput.h"
 #include "platform/SerialQueue.h"
 
+#include <SDL_thread.h>
+
 #include <memory>
 
 namespace velmora {
@@ -28,7 +30,8 @@ private:
     bool started = false;
     Voice lastVoice = 0;
     std::unique_ptr<SdlMixer> mixer;
-    SerialQueue queue;
+    /// SDL keeps an error text for each thread that it must be told to free.
+    SerialQueue queue{[] { SDL_TLSCleanup(); }};
 };
 
 } // namespace velmora
