@@ -3,6 +3,7 @@
 #include "core/boxes/BoxController.h"
 #include "core/home/HomeController.h"
 #include "core/home/HomeTabPage.h"
+#include "core/home/UIHomeScene.h"
 #include "core/popups/SettingToggleButton.h"
 #include "core/popups/SettingsBox.h"
 #include "core/profile/UseProfile.h"
@@ -41,6 +42,8 @@ protected:
     {
         RunUntilScene(SceneName::HOME_SCENE);
         RunFrames(2);
+        // Taps reach nothing for a moment after the screen opens.
+        RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
         return *HomeController::Instance->homeScene;
     }
 
@@ -149,6 +152,7 @@ TEST_F(Home, ALoadedSceneStartsWithNoPopupAndBuildsItsOwn)
     RunUntilScene(SceneName::HOME_SCENE);
     RunFrames(2);
     EXPECT_TRUE(BoxController::Instance->IsEmptyStackBox());
+    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
     EXPECT_FALSE(SettingsBox::instance);
     Tap("settingBtn");
     RunSeconds(0.6);
@@ -177,7 +181,7 @@ TEST_F(Home, TheStoryListWatchesItsSpeedOnlyAfterAMoment)
 {
     auto& home = Open();
     EXPECT_FALSE(home.speedDetector->IsEnabled());
-    RunSeconds(HomeScene::SpeedDetectDelay - 0.2);
+    RunSeconds(HomeScene::SpeedDetectDelay - UIHomeScene::ClickBlockTime - 0.3);
     EXPECT_FALSE(home.speedDetector->IsEnabled());
     RunSeconds(0.3);
     EXPECT_TRUE(home.speedDetector->IsEnabled());
@@ -243,6 +247,7 @@ protected:
 TEST_F(SettingsLinks, OpenTheOperatorsAddressOrElseTheGamesOwnPage)
 {
     RunUntilScene(SceneName::HOME_SCENE);
+    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
     Tap("settingBtn");
     RunSeconds(0.6);
     Tap("privacy");

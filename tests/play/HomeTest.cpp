@@ -11,6 +11,7 @@ protected:
     {
         player.Set("First_story", Json(1));
         player.UntilScene("HomeScene");
+        player.Wait(0.6);
     }
 
     Player player{{"--scene", "HomeScene"}};
@@ -45,6 +46,7 @@ TEST_F(HomeScreen, ASwitchTurnedOffInTheSettingsStaysOffAfterACrash)
     EXPECT_EQ(player.Pref("ONOFF_SOUND"), Json());
 
     player.UntilScene("HomeScene");
+    player.Wait(0.6);
     player.Tap("settingBtn");
     player.UntilShown("SettingsBox");
     player.Wait(0.5);

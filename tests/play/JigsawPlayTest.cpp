@@ -36,7 +36,7 @@ protected:
         // A new player would be taken into the story first.
         player.Set("First_story", Json(1));
         player.UntilScene("HomeScene");
-        player.Wait(0.5);
+        player.Wait(0.6);
         player.Tap("Tab 3");
         player.Wait(0.5);
         player.Tap(cell);
@@ -254,6 +254,7 @@ TEST_F(JigsawPlay, TheWheelScrollsTheListAndTheTrayAndTwoFingersCarryAPieceEach)
     // A new player would be taken into the story first.
     player.Set("First_story", Json(1));
     player.UntilScene("HomeScene");
+    player.Wait(0.6);
     player.Tap("Tab 3");
     player.Wait(0.5);
     const float listTop = player.Find("Jigsaw 1").rect.y;
@@ -372,6 +373,7 @@ TEST_F(JigsawPlay, AnAdvertLockedPuzzleStaysShutWithoutAnAdvert)
     // A new player would be taken into the story first.
     player.Set("First_story", Json(1));
     player.UntilScene("HomeScene");
+    player.Wait(0.6);
     player.Tap("Tab 3");
     player.Wait(0.5);
     EXPECT_TRUE(player.Sees("Jigsaw 3/Card/selectLevelButton/Face/adsIcon"));

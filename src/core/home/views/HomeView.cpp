@@ -3,6 +3,7 @@
 #include "core/home/HomeController.h"
 #include "core/home/HomeScene.h"
 #include "core/home/HomeTabPage.h"
+#include "core/home/views/HomeWidgetsView.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "foundations/constants/SceneName.h"
@@ -79,7 +80,8 @@ void BuildHomeScene(SceneObject& stage)
     ui::Background(canvas, "Background");
     ui::BannerStrip(canvas);
     auto& screen = ui::AboveBanner(canvas, "Screen");
-    auto& pagesArea = ui::Area(screen, "Pages", {.bottom = theme::TabBarHeight, .top = theme::TopBarHeight});
+    auto& pagesArea =
+        ui::Area(screen, "Pages", {.bottom = theme::TabBarHeight, .top = theme::TopBarHeight + HomeCarouselHeight()});
 
     const auto home = canvas.Add<HomeScene>();
     home->homeCanvas = &canvas;
@@ -101,6 +103,8 @@ void BuildHomeScene(SceneObject& stage)
         home->btnTab[tab] = state;
     }
     home->jigsawGiftTemplates = BuildJigsawGift;
+    BuildHomeWidgets({canvas, screen, *screen.Find("TopBar"), home->btnTab[HomeScene::LeaderboardTab]->Object()},
+                     *home);
 
     auto& controllerObject = stage.AddChild("HomeController");
     controllerObject.Add<HomeController>()->homeScene = home;
@@ -118,6 +122,7 @@ const char* HomeTabPage::TemplateName(int tab)
 void RegisterHomeScene()
 {
     RegisterStoryPage();
+    RegisterHomeWidgets();
     Scenes::Register(SceneName::HOME_SCENE, BuildHomeScene, 1);
 }
 

@@ -1,0 +1,217 @@
+#include "core/home/UIHomeScene.h"
+
+#include "content/levels/LevelConfigUtilities.h"
+#include "core/effects/MoneyEffectController.h"
+#include "core/events/VelmoraEventData.h"
+#include "core/home/PopupDailyReward.h"
+#include "core/popups/PopupBlockEvent.h"
+#include "core/profile/UseProfile.h"
+#include "core/root/GameController.h"
+#include "core/sound/MusicManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+#include "online/NimbraAds.h"
+#include "picture/DataLevelSave.h"
+#include "picture/LevelTemplate.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace velmora {
+namespace {
+
+constexpr Color FailRed{1, 0, 0, 1};
+constexpr char GiftOffered[] = "Tap the Gift box to get free daily coins!";
+constexpr char GiftTaken[] = "Log in tomorrow to receive the gift";
+
+void PlayClick2()
+{
+    if (MusicManager::Instance) {
+        MusicManager::Instance->PlayClick2Sound();
+    }
+}
+
+} // namespace
+
+void UIHomeScene::Start()
+{
+    instance = this;
+    if (PopupDailyReward::IsOfferedToday()) {
+        for (const auto& text : {dailyRewardDescText, dailyRewardDescText1}) {
+            if (text) {
+                text->SetText(GiftOffered);
+            }
+        }
+        for (const auto& button : {dailyGiftButton, dailyGiftButton1}) {
+            if (button) {
+                button->SetInteractable(true);
+            }
+        }
+    } else {
+        HideDailyCoinUI();
+    }
+    for (const auto& button : {dailyGiftButton, dailyGiftButton1}) {
+        if (button) {
+            button->onClick.Add(this, &UIHomeScene::OpenDaily);
+        }
+    }
+
+    const auto& bank = VelmoraEventData::Get();
+    Log::Info("UIHOMESCENE Check pig bank: {}", bank.PigBank_CurrentCoin < bank.PigBank_MaxCoin ? "True" : "False");
+
+    if (horizontalPageSnap) {
+        horizontalPageSnap->onPageChanged.Add(this, [this](int /*page*/) {
+            lastTimeSwipe = Device::Current().GetClock().TrustedNow();
+            SetStep();
+        });
+        horizontalPageSnap->onSwipe.Add(this, &UIHomeScene::SwipeScroll);
+        SetStep();
+        StartRoutine(NextScroll());
+    }
+
+    // The event picture is only offered when the catalogue has it.
+    if (eventPicture) {
+        eventPicture->SetActive(LevelConfigUtilities::GetLevelBundleByShowId(eventLevel).has_value());
+    }
+
+    if (notClick) {
+        notClick->SetActive(true);
+        StartRoutine([](Ref<UIHomeScene> self) -> Routine {
+            co_await WaitSeconds(ClickBlockTime);
+            if (self) {
+                self->SetActiveNotClick();
+            }
+        }(this));
+    }
+    if (iconNotiRank) {
+        iconNotiRank->SetActive(!DataLevelSave::IsSuggestRank());
+    }
+}
+
+void UIHomeScene::OnDestroy()
+{
+    if (instance.Get() == this) {
+        instance = nullptr;
+    }
+}
+
+void UIHomeScene::HideDailyCoinUI()
+{
+    for (const auto& button : {dailyGiftButton, dailyGiftButton1}) {
+        if (button) {
+            button->SetInteractable(false);
+        }
+    }
+    for (const auto& text : {dailyRewardDescText, dailyRewardDescText1}) {
+        if (text) {
+            text->SetText(GiftTaken);
+        }
+    }
+}
+
+void UIHomeScene::OpenDaily()
+{
+    PlayClick2();
+    PopupDailyReward::Setup()->Show();
+}
+
+void UIHomeScene::LevelEventPic1()
+{
+    const auto level = LevelConfigUtilities::GetLevelBundleByShowId(eventLevel);
+    if (!level) {
+        return;
+    }
+    // The highest level reads as the current one until it is first written; pin it before anything can move the
+    // current level, so that playing the event picture unlocks nothing.
+    if (!Prefs().HasKey("CURRENT_LEVEL_PLAY_1")) {
+        UseProfile::SetLevelUnlock(UseProfile::LevelUnlock());
+    }
+    const int shown = eventLevel;
+    const auto play = [level] { LevelTemplate::LoadAndPlay(*level, nullptr, nullptr); };
+    if (UseProfile::GetUnlockPic(shown)) {
+        play();
+        return;
+    }
+    const auto& root = GameController::Instance;
+    if (!root || !root->nimbraAds) {
+        ShowFailNoAds();
+        return;
+    }
+    root->nimbraAds->ShowVideoReward({this,
+                                      [play, shown] {
+                                          UseProfile::SetUnlockPic(shown, true);
+                                          play();
+                                      }},
+                                     {this, &UIHomeScene::ShowFailNoAds}, nullptr, ActionWatchVideo::UnlockPic, shown);
+}
+
+void UIHomeScene::ShowFailNoAds()
+{
+    if (MoneyEffectController::Instance && freeArtIcon) {
+        MoneyEffectController::Instance->SpawnEffectText_FlyUp(freeArtIcon->WorldPosition(), "No Video Ads", FailRed,
+                                                               false, false, nullptr);
+    }
+}
+
+void UIHomeScene::FreeArtClicked()
+{
+    if (MoneyEffectController::Instance && freeArtIcon) {
+        MoneyEffectController::Instance->SpawnEffectText_FlyUp(freeArtIcon->WorldPosition(), "Coming Soon!", FailRed,
+                                                               true, false, nullptr);
+    }
+}
+
+void UIHomeScene::JigsawEventClick()
+{
+    PlayClick2();
+    if (UseProfile::LevelUnlock() < JigsawEventLevel) {
+        PopupBlockEvent::Setup(false, nullptr);
+    }
+}
+
+void UIHomeScene::SwipeScroll()
+{
+    step = horizontalPageSnap ? horizontalPageSnap->CurrentPage() : 0;
+    countTimer = 0;
+}
+
+void UIHomeScene::SetActiveNotClick()
+{
+    if (notClick) {
+        notClick->SetActive(false);
+    }
+}
+
+Routine UIHomeScene::NextScroll()
+{
+    const int count = static_cast<int>(lstSteps.size());
+    int direction = horizontalPageSnap->CurrentPage() >= count - 1 ? -1 : 1;
+    while (true) {
+        co_await WaitSeconds(timer);
+        horizontalPageSnap->ChangePage(horizontalPageSnap->CurrentPage() + direction);
+        lastTimeSwipe = DateTime::MinValue();
+        SetStep();
+        // Forward turns back only at the last page; a step back always turns forward again.
+        if (direction >= 1) {
+            if (horizontalPageSnap->CurrentPage() >= count - 1) {
+                direction = -direction;
+            }
+        } else {
+            direction = -direction;
+        }
+    }
+}
+
+void UIHomeScene::SetStep()
+{
+    const int current = horizontalPageSnap ? horizontalPageSnap->CurrentPage() : 0;
+    for (int i = 0; i < static_cast<int>(lstSteps.size()); ++i) {
+        if (lstSteps[i] && lstSteps[i]->ChildCount() > 0) {
+            lstSteps[i]->Child(0).SetActive(i != current);
+        }
+    }
+}
+
+} // namespace velmora

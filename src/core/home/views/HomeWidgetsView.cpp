@@ -1,0 +1,170 @@
+#include "core/home/views/HomeWidgetsView.h"
+
+#include "core/home/HomeScene.h"
+#include "core/home/PopupDailyReward.h"
+#include "core/home/UIHomeScene.h"
+#include "core/popups/PopupBlockEvent.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PageView.h"
+#include "engine/widgets/Widgets.h"
+#include "foundations/constants/PathTemplates.h"
+
+#include <string>
+
+namespace velmora {
+namespace {
+
+constexpr float CarouselHeight = 210;
+/// The carousel hangs below the awning's scallops.
+constexpr float CarouselDrop = 40;
+constexpr float DotSize = 22;
+
+/// One banner page: a card with a disc on its left, a title and a line of text.
+struct BannerParts {
+    SceneObject& card;
+    Ref<Text> text;
+};
+
+BannerParts Banner(PageView& pager, const std::string& name, std::string_view icon, const std::string& title,
+                   const std::string& text)
+{
+    auto& page = pager.content->AddChild(name);
+    auto& card = ui::Card(page, "Card", {900, CarouselHeight - 30}).Stretch({theme::Margin, 10, theme::Margin, 20});
+    auto& disc = ui::Circle(card, "Disc", 140, theme::Cream)->Object().AnchorLeft({36, 0});
+    ui::Icon(disc, "Icon", icon, 110);
+    ui::Label(card, "Title", theme::Heading, title)->Object().AnchorTopLeft({200, -8}).SetPivot({0, 1});
+    const auto label = ui::Label(card, "Text", theme::Sized(theme::Caption, 30), text, {470, 76});
+    label->Object().AnchorTopLeft({200, -64}).SetPivot({0, 1});
+    return {card, label};
+}
+
+void BuildGiftPage(PageView& pager, UIHomeScene& widgets)
+{
+    const auto page = Banner(pager, "GiftPage", "gift", "Daily Gift", "");
+    widgets.dailyRewardDescText1 = page.text;
+    page.text->Object().SetName("dailyRewardDescText1");
+    widgets.dailyGiftButton1 = ui::PrimaryButton(page.card, "dailyGiftButton1", "Open", {190, 104});
+    widgets.dailyGiftButton1->Object().AnchorRight({-24, 0});
+}
+
+void BuildEventsPage(PageView& pager, UIHomeScene& widgets)
+{
+    auto& page = pager.content->AddChild("EventsPage");
+    auto& row = ui::Row(page, "Entries", 2 * theme::Spacing).AnchorCenter({0, 5});
+    const auto entry = [&row](const char* name, std::string_view icon, const char* title) {
+        auto& card = ui::Card(row, name, {270, CarouselHeight - 50});
+        const auto button = ui::PlainButton(card, std::string(name) + "Btn", {270, CarouselHeight - 50});
+        ui::Icon(*button->face, "Icon", icon, 84)->Object().AnchorTop({0, -12});
+        ui::Label(*button->face, "Title", theme::Aligned(theme::Caption, TextAlign::Center), title, {250, 44})
+            ->Object()
+            .AnchorBottom({0, 14});
+        return std::pair<SceneObject&, Ref<Button>>{card, button};
+    };
+    auto [picture, pictureBtn] = entry("eventPicture", "picture", "Event picture");
+    widgets.eventPicture = &picture;
+    pictureBtn->onClick.Add(&widgets, &UIHomeScene::LevelEventPic1);
+    auto [jigsaw, jigsawBtn] = entry("jigsawEvent", "piece", "Jigsaw event");
+    jigsawBtn->onClick.Add(&widgets, &UIHomeScene::JigsawEventClick);
+    auto [art, artBtn] = entry("freeArtIcon", "pencil", "Free art");
+    widgets.freeArtIcon = &art;
+    artBtn->onClick.Add(&widgets, &UIHomeScene::FreeArtClicked);
+}
+
+void BuildDots(SceneObject& carousel, UIHomeScene& widgets, int count)
+{
+    auto& dots = ui::Row(carousel, "Steps", 14).AnchorBottom({0, -6});
+    for (int i = 0; i < count; ++i) {
+        auto& dot = ui::Circle(dots, "Step " + std::to_string(i), DotSize, theme::Teal)->Object();
+        // The first child is the look of a page that is not the current one.
+        ui::Circle(dot, "Idle", DotSize, theme::Sand);
+        widgets.lstSteps.emplace_back(&dot);
+    }
+}
+
+void BuildTopBarEntries(SceneObject& bar, UIHomeScene& widgets)
+{
+    widgets.dailyGiftButton = ui::RoundButton(bar, "dailyGiftButton", "gift");
+    widgets.dailyGiftButton->Object().AnchorRight({-theme::Margin, 0});
+}
+
+Ref<PopupDailyReward> BuildPopupDailyReward(SceneObject& parent)
+{
+    const auto frame =
+        ui::PopupFrame(parent, "PopupDailyReward", {.title = "Daily Gift", .size = {920, 900}, .closeButton = "close"});
+    const auto box = frame.root.Add<PopupDailyReward>();
+    box->mainPanel = &frame.panel;
+    box->close = frame.closeButton;
+    ui::Label(frame.body, "Text", theme::Aligned(theme::Body, TextAlign::Center),
+              "A hint and a shuffle, free each day.", {760, 60})
+        ->Object()
+        .AnchorTop({0, -30});
+    auto& gifts = ui::Row(frame.body, "Gifts", 3 * theme::Spacing).AnchorCenter({0, 40});
+    for (const auto [name, icon] : {std::pair{"Hint", "hint"}, std::pair{"Shuffle", "shuffle"}}) {
+        auto& tile = ui::Tile(gifts, name, {260, 300});
+        ui::Rays(tile, "Rays", 300, theme::Gold.WithAlpha(0.35f)).AnchorCenter({0, 30});
+        ui::Icon(tile, "Icon", icon, 170)->Object().AnchorCenter({0, 30});
+        ui::Label(tile, "Amount", theme::Counter, "x1")->Object().AnchorBottom({0, 20});
+    }
+    auto& row = ui::Row(frame.body, "Buttons", 2 * theme::Spacing).AnchorBottom({0, 10});
+    box->btnClaimX1 = ui::PrimaryButton(row, "btnClaimX1", "Claim", {340, 144});
+    box->btnClaimX2 = ui::AdvertButton(row, "btnClaimX2", "x2", {340, 144});
+    return box;
+}
+
+Ref<PopupBlockEvent> BuildPopupBlockEvent(SceneObject& parent)
+{
+    const auto frame = ui::PopupFrame(parent, "PopupBlockEvent",
+                                      {.title = "Jigsaw Event", .size = {880, 760}, .closeButton = "closeButton"});
+    const auto box = frame.root.Add<PopupBlockEvent>();
+    box->mainPanel = &frame.panel;
+    box->closeButton = frame.closeButton;
+    // A tap anywhere on the dim closes it too.
+    auto& dim = frame.dim->Object();
+    box->bgButton = ui::PlainButton(dim, "bgButton", {0, 0});
+    box->bgButton->Object().Stretch();
+    box->bgButton->Object().MoveToBack();
+    ui::Icon(frame.body, "Padlock", "padlock", 200)->Object().AnchorTop({0, -40});
+    ui::Label(frame.body, "Message", theme::Aligned(theme::Body, TextAlign::Center),
+              "The jigsaw event opens at level 3. Finish more pictures to join it!", {700, 180})
+        ->Object()
+        .AnchorBottom({0, 60});
+    return box;
+}
+
+} // namespace
+
+float HomeCarouselHeight()
+{
+    // The pages keep room for the awning at their top already; the carousel's dots sit just above their content.
+    return CarouselDrop + CarouselHeight + 2 * theme::Spacing - theme::AwningDrop - theme::Margin;
+}
+
+void BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& /*home*/)
+{
+    const auto widgets = places.canvas.Add<UIHomeScene>();
+    BuildTopBarEntries(places.topBar, *widgets);
+
+    auto& carousel = ui::Area(places.screen, "Carousel");
+    carousel.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1});
+    carousel.SetSizeDelta({0, CarouselHeight}).SetAnchoredPosition({0, -theme::TopBarHeight - CarouselDrop});
+    const auto pager = ui::Pages(carousel, "horizontalPageSnap");
+    pager->Object().Stretch({0, 28, 0, 0});
+    widgets->horizontalPageSnap = pager;
+    BuildGiftPage(*pager, *widgets);
+    BuildEventsPage(*pager, *widgets);
+    BuildDots(carousel, *widgets, pager->PageCount());
+
+    widgets->iconNotiRank = &ui::Badge(places.leaderboardTab, "iconNotiRank").root;
+    auto& blocker = ui::InputBlocker(places.canvas, "notClick");
+    blocker.SetActive(false);
+    widgets->notClick = &blocker;
+}
+
+void RegisterHomeWidgets()
+{
+    Templates::Register(PathTemplates::POPUP_DAILY_REWARD, BuildPopupDailyReward);
+    Templates::Register(PathTemplates::BLOCK_EVENT_UI, BuildPopupBlockEvent);
+}
+
+} // namespace velmora

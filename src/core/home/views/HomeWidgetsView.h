@@ -1,0 +1,28 @@
+#pragma once
+
+namespace velmora {
+
+class HomeScene;
+class SceneObject;
+
+/// Where the home screen's widgets go.
+struct HomeWidgetPlaces {
+    SceneObject& canvas;
+    /// Between the top bar and the tab bar.
+    SceneObject& screen;
+    SceneObject& topBar;
+    /// The leaderboard tab's button, which carries the rank badge.
+    SceneObject& leaderboardTab;
+};
+
+/// The widgets over the home screen's tabs: the daily gift and the quests on the top bar, the banner carousel below
+/// it, the rank badge and the click blocker.
+void BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& home);
+
+/// How far the pages start below the top bar, to leave room for the carousel.
+float HomeCarouselHeight();
+
+/// The home screen's popups, under their resource names.
+void RegisterHomeWidgets();
+
+} // namespace velmora
