@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "foundations/constants/SceneName.h"
 #include "foundations/scenes/Initiate.h"
+#include "online/ForceUpdateController.h"
 #include "online/NimbraAds.h"
 #include "picture/DataLevelSave.h"
 #include "picture/GameScene.h"
@@ -67,6 +68,10 @@ void GamePlayController::OnAwake()
         return;
     }
     GameController::Instance->currentScene = SceneType::GamePlay;
+    if (const auto& root = GameController::Instance; root->nimbraAds && root->forceUpdateController) {
+        root->nimbraAds->routineStartAppOpenAds.Stop();
+        root->forceUpdateController->InitHome();
+    }
     Init();
 }
 

@@ -241,6 +241,7 @@ void GameScene::WinScene()
         return;
     }
     winUI->SetActive(true);
+    Adverts().ShowBannerCollapse();
     saveImageObj->SetActive(true);
     youSaveSuccessfullyTextObj->SetActive(false);
     TweenColor(*saveImageBtn->image, Color::White(), WinButtonsFade).Delay(WinButtonsDelay);

@@ -291,6 +291,9 @@ void StoryGameScene::ClearAllEmotion()
 
 Routine StoryGameScene::Win()
 {
+    if (GameController::Instance->nimbraAds) {
+        GameController::Instance->nimbraAds->ShowBannerCollapse();
+    }
     const auto story = GamePlayStoryCtrl::Instance();
     const auto level = story->currentStoryLevel;
     const int levelId = level->bundle.levelId;

@@ -1,69 +1,9 @@
 #include "engine/Time.h"
-#include "online/NimbraAds.h"
-#include "online/RecordingAnalytics.h"
-#include "online/ScriptedAdNetwork.h"
-#include "online/views/OnlineViews.h"
-#include "picture/GamePlayController.h"
+#include "online/AdvertFixture.h"
 #include "platform/Preferences.h"
-#include "support/EngineTest.h"
 
 namespace velmora {
 namespace {
-
-constexpr char LevelUnlockKey[] = "CURRENT_LEVEL_PLAY_1";
-
-class AdvertRules : public EngineTest {
-protected:
-    AdvertRules()
-    {
-        analytics = &RecordingAnalytics::Install();
-        auto ownMediation = std::make_unique<ScriptedAdNetwork>();
-        auto ownSecond = std::make_unique<ScriptedAdNetwork>();
-        mediation = ownMediation.get();
-        second = ownSecond.get();
-        AdvertNetworks::Use(std::move(ownMediation), std::move(ownSecond));
-        RegisterOnlineTemplates();
-        caller = &Stage().AddChild("Caller");
-        auto& root = Stage().AddChild("Root");
-        ads = root.Add<NimbraAds>();
-        root.Wake();
-        ads->Init();
-        mediation->FinishInitialising();
-        second->FinishInitialising();
-    }
-
-    ~AdvertRules() override { AdvertNetworks::Use(nullptr, nullptr); }
-
-    /// A picture-level controller that counts pieces and does nothing else.
-    static GamePlayController& PictureLevel()
-    {
-        auto& object = Stage().AddChild("GamePlay");
-        object.SetActive(false);
-        GamePlayController::Instance = object.Add<GamePlayController>();
-        return *GamePlayController::Instance;
-    }
-
-    Action<> Counting(int& count)
-    {
-        return {caller.Get(), [&count] { ++count; }};
-    }
-
-    /// Closes the interstitial on screen and lets the controller settle.
-    void CloseInterstitial()
-    {
-        mediation->Closes(AdFormat::Interstitial);
-        RunSeconds(1.1);
-    }
-
-    RecordingAnalytics* analytics = nullptr;
-    ScriptedAdNetwork* mediation = nullptr;
-    ScriptedAdNetwork* second = nullptr;
-    Ref<SceneObject> caller;
-    Ref<NimbraAds> ads;
-    int rewards = 0;
-    int closes = 0;
-    int notLoaded = 0;
-};
 
 TEST_F(AdvertRules, ARewardedAdvertGrantsOnlyAnEarnedRewardAndClosesOnce)
 {

@@ -1,3 +1,5 @@
+#include "TemporaryFolder.h"
+#include "host/ServiceHost.h"
 #include "platform/Files.h"
 #include "support/Player.h"
 
@@ -5,6 +7,122 @@
 
 namespace velmora {
 namespace {
+
+/// A player on the house advert networks, past the consent form, on the home screen with the app-open advert closed.
+class HouseAdverts : public testing::Test {
+protected:
+    HouseAdverts(std::vector<std::string> arguments = {}) : player(std::move(arguments), Player::Install::Fresh)
+    {
+        player.Set("is_choose_cmp", Json(1));
+        player.Set("consent_records", Json(1));
+        // A new player would be taken into the story first.
+        player.Set("First_story", Json(1));
+        player.UntilShown("CloseAdvert", 10);
+        player.Tap("CloseAdvert");
+        player.UntilScene("HomeScene");
+        player.Wait(1);
+    }
+
+    void OpenFirstLevel()
+    {
+        player.Tap("Level 1");
+        player.UntilScene("GamePlay");
+        player.UntilShown("GoalsPost 0");
+        player.Wait(0.5);
+    }
+
+    Player player;
+};
+
+TEST_F(HouseAdverts, WithNoHintsLeftAWatchedRewardedAdvertGivesTheHintAndASkippedOneDoesNot)
+{
+    OpenFirstLevel();
+    ASSERT_EQ(player.Pref("item_hint"), Json());
+
+    player.Tap("hintBtn");
+    player.UntilShown("HouseRewarded", 2);
+    EXPECT_TRUE(player.SeesText("Reward in 5 s"));
+    player.Tap("CloseAdvert");
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("hand")) << "a skipped advert gives nothing";
+
+    player.Tap("hintBtn");
+    player.UntilShown("HouseRewarded", 2);
+    player.Wait(5.2);
+    EXPECT_TRUE(player.SeesText("Reward earned"));
+    player.Tap("CloseAdvert");
+    player.UntilShown("hand", 5);
+}
+
+TEST_F(HouseAdverts, AnAdvertLockedJigsawOpensAfterItsAdvert)
+{
+    player.Tap("Tab 3");
+    player.Wait(0.5);
+    player.Tap("Jigsaw 3");
+    player.UntilShown("HouseRewarded", 2);
+    player.Wait(5.2);
+    player.Tap("CloseAdvert");
+    player.UntilScene("JigsawGamePlay");
+}
+
+TEST_F(HouseAdverts, AClickInterstitialWaitsForTheSecondLevelAndTwentySeconds)
+{
+    // On the first level none comes, however long the player waits.
+    player.Wait(21);
+    OpenFirstLevel();
+    player.Tap("homeBtn");
+    player.UntilScene("HomeScene");
+    EXPECT_FALSE(player.Sees("HouseInterstitial"));
+
+    player.Set("CURRENT_LEVEL_PLAY_1", Json(2));
+    player.Wait(21);
+    player.Tap("Level 1");
+    player.UntilShown("HouseInterstitial", 2);
+    EXPECT_TRUE(player.SeesText("Ad"));
+    player.Tap("CloseAdvert");
+    player.UntilScene("GamePlay");
+}
+
+/// The service host, with an operator's remote configuration that holds that update rule.
+struct HostWithRule {
+    explicit HostWithRule(const std::string& rule)
+    {
+        const auto assets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+        EXPECT_TRUE(Files::Write(data.path / "remote-config.json", R"({"force_update_config":)" + rule + "}"));
+        host.emplace(HostOptions{.dataFolder = data.path, .assetFolder = assets});
+    }
+
+    TemporaryFolder data;
+    std::optional<ServiceHost> host;
+};
+
+TEST(ForcedUpdate, TheForcedPromptCannotBeClosedAndTheOptionalOneCan)
+{
+    for (const bool forced : {true, false}) {
+        SCOPED_TRACE(forced ? "forced" : "optional");
+        const HostWithRule served(forced ? R"({"isOn":true,"target_version_and":2025052002,"countrys":["ALL"]})"
+                                         : R"({"isOn":true,"min_version_and":2025052002,"countrys":["US"]})");
+        Player player({"--server", served.host->Url()});
+        player.Set("First_story", Json(1));
+        player.UntilScene("HomeScene");
+        player.Wait(1);
+        player.Tap("Level 1");
+        player.UntilShown("ForceUpdateBox", 5);
+        player.Wait(0.6);
+        EXPECT_EQ(player.Sees("noThanksBtn"), !forced);
+        if (forced) {
+            EXPECT_TRUE(player.SeesText("You need to update the lastest version to play."));
+            player.Key("escape");
+            player.Tap("forceUpdateBtn");
+            player.Wait(0.6);
+            EXPECT_TRUE(player.Sees("ForceUpdateBox"));
+        } else {
+            player.Tap("noThanksBtn");
+            player.Wait(0.6);
+            EXPECT_FALSE(player.Sees("ForceUpdateBox"));
+        }
+    }
+}
 
 TEST(Adverts, TheFirstStartAsksForConsentOnceAndAnAcceptedDiaryKeepsTheEvents)
 {

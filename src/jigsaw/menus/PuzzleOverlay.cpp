@@ -1,5 +1,6 @@
 #include "jigsaw/menus/PuzzleOverlay.h"
 
+#include "core/root/GameController.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +15,7 @@
 #include "jigsaw/menus/PuzzlePiecesPanel.h"
 #include "jigsaw/menus/TweenBase.h"
 #include "jigsaw/services/SaveGameService.h"
+#include "online/NimbraAds.h"
 
 #include <fmt/core.h>
 
@@ -167,6 +169,9 @@ void PuzzleOverlay::PuzzleComplete()
 Routine PuzzleOverlay::WinRoutine()
 {
     PieceFeedback::Win();
+    if (GameController::Instance && GameController::Instance->nimbraAds) {
+        GameController::Instance->nimbraAds->ShowBannerCollapse();
+    }
     if (puzzleImage) {
         puzzleImage->WinAnim();
     }

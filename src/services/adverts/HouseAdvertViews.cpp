@@ -13,9 +13,12 @@ constexpr Vec2 CardSize{860, 1060};
 constexpr float CloseOffset = 40;
 
 const std::array<HouseCard, 3> Cards{{
-    {"picture", "Picture levels", "Find every object its place, and watch a cosy room come to life."},
-    {"piece", "Jigsaws", "Ten hand-drawn jigsaws to piece together, from 16 pieces up to 100."},
-    {"book", "The story", "Spend the pieces you earn to mend the village, chapter by chapter."},
+    {"picture", "Picture levels", "Find every object its place, and watch a cosy room come to life.",
+     "Find every object its place."},
+    {"piece", "Jigsaws", "Ten hand-drawn jigsaws to piece together, from 16 pieces up to 100.",
+     "Ten hand-drawn jigsaws to piece together."},
+    {"book", "The story", "Spend the pieces you earn to mend the village, chapter by chapter.",
+     "Mend the village, chapter by chapter."},
 }};
 
 /// The mark that tells an advert from the game.
@@ -58,7 +61,7 @@ BannerParts BuildHouseBanner(SceneObject& layer, std::string name, const HouseCa
         .AnchorTopLeft({290, -18});
     const auto line =
         ui::Label(face, "Line", theme::Aligned(theme::Colored(theme::Caption, theme::Paper), TextAlign::Left),
-                  card.line, {740, 60});
+                  card.shortLine, {740, 50});
     line->Object().AnchorBottomLeft({290, 14});
     return {root, button};
 }

@@ -12,6 +12,8 @@ struct HouseCard {
     std::string icon;
     std::string title;
     std::string line;
+    /// For a banner.
+    std::string shortLine;
 };
 
 const HouseCard& HouseCardAt(int index);

@@ -127,7 +127,11 @@ NativeAdContent HouseAdverts::Native() const
         return {};
     }
     const auto& shown = HouseCardAt(card.at(Index(AdFormat::Native)));
-    return {.headline = shown.title, .body = shown.line, .callToAction = "Play", .icon = "icon-" + shown.icon};
+    return {.headline = shown.title,
+            .body = shown.shortLine,
+            .callToAction = "Play",
+            .icon = "icon-" + shown.icon,
+            .hasAdChoices = true};
 }
 
 void HouseAdverts::Hide(AdFormat format)

@@ -10,6 +10,8 @@
 #include "engine/widgets/Widgets.h"
 #include "foundations/constants/PathTemplates.h"
 #include "foundations/localisation/Localization.h"
+#include "online/Native_Small_Static_Ad_Format.h"
+#include "online/views/OnlineViews.h"
 
 namespace velmora {
 namespace {
@@ -151,7 +153,7 @@ Ref<Button> SettingRow(SceneObject& parent, std::string name, std::string_view i
 Ref<SettingsBox> BuildSettingsBox(SceneObject& parent)
 {
     const auto frame = ui::PopupFrame(parent, "SettingsBox",
-                                      {.title = Get("lb_settings"), .size = {920, 1080}, .closeButton = "homeBtn"});
+                                      {.title = Get("lb_settings"), .size = {920, 1340}, .closeButton = "homeBtn"});
     auto box = AttachBox<SettingsBox>(frame);
     box->homeBtn = frame.closeButton;
 
@@ -159,6 +161,7 @@ Ref<SettingsBox> BuildSettingsBox(SceneObject& parent)
     box->musicBtn = SettingRow(rows, "musicBtn", "music", Get("lb_music"));
     box->soundBtn = SettingRow(rows, "soundBtn", "sound", Get("lb_sound"));
     box->vibrationBtn = SettingRow(rows, "vibrationBtn", "vibration", Get("lb_vibration"));
+    BuildNativePanel(frame.body)->Object().AnchorTop({0, -556});
 
     auto& links = ui::Column(frame.body, "Links", theme::Spacing).AnchorBottom({0, 8});
     box->privacyOptionBtn = ui::SecondaryButton(links, "privacyOptionBtn", Get("lb_privacy_options"), {560, 132});
