@@ -3,6 +3,7 @@
 #include "jigsaw/menus/MenuController.h"
 #include "jigsaw/menus/TweenBase.h"
 #include "jigsaw/services/AudioService.h"
+#include "jigsaw/services/DataHandler.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
@@ -143,6 +144,25 @@ TEST_F(JigsawScreens, OnlyScreensActiveAtTheStartAndThoseAddedLaterAreKnown)
     EXPECT_FALSE(controller->AddOverlay({}));
     EXPECT_EQ(controller->GetMenuController<MenuController>("Menu"), controller);
     EXPECT_FALSE(controller->GetMenuController<MenuController>("Other"));
+}
+
+TEST_F(JigsawSounds, ASecondDataHandlerTakesItsObjectAwayAndALaterOneTakesOver)
+{
+    auto& first = Stage().AddChild("First");
+    const auto handler = first.Add<DataHandler>();
+    RunFrames(1);
+    auto& second = Stage().AddChild("Second");
+    second.Add<DataHandler>();
+    RunFrames(1);
+    EXPECT_FALSE(Stage().Find("Second"));
+    EXPECT_EQ(DataHandler::Instance(), handler);
+
+    first.Destroy();
+    RunFrames(1);
+    EXPECT_FALSE(DataHandler::Instance());
+    const auto later = Stage().AddChild("Later").Add<DataHandler>();
+    RunFrames(1);
+    EXPECT_EQ(DataHandler::Instance(), later);
 }
 
 } // namespace

@@ -11,11 +11,13 @@
 #include "jigsaw/board/Puzzle.h"
 #include "jigsaw/board/PuzzlePieceInteraction.h"
 #include "jigsaw/menus/GameplayMenuController.h"
+#include "jigsaw/menus/JigsawSession.h"
 #include "jigsaw/menus/PuzzleOverlay.h"
 #include "jigsaw/menus/PuzzlePanel.h"
 #include "jigsaw/menus/PuzzlePiecesPanel.h"
 #include "jigsaw/menus/TweenBase.h"
 #include "jigsaw/services/AudioService.h"
+#include "jigsaw/services/DataHandler.h"
 
 namespace velmora {
 namespace {
@@ -181,7 +183,9 @@ void BuildJigsawGamePlay(SceneObject& stage)
     ui::Background(canvas, "Background", ui::Backdrop::Teal);
     ui::BannerStrip(canvas);
     auto& page = ui::AboveBanner(canvas, "Page");
-    page.Add<AudioService>();
+    // Each on an object of its own, which a second one takes away.
+    page.AddChild("AudioService").Add<AudioService>();
+    page.AddChild("DataHandler").Add<DataHandler>()->categoriesRepository = JigsawSession::Catalogue();
 
     auto& overlayRoot = ui::Area(page, "PuzzleOverlay");
     const auto overlay = overlayRoot.Add<PuzzleOverlay>();

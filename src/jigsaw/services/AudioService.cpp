@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
+#include "jigsaw/services/DataHandler.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -65,7 +66,8 @@ void AudioService::PlaySfx(std::string_view name, AudioSource* source, float vol
         Log::Warning("AudioService have no audio source attached.");
         return;
     }
-    const SerializedAudioData* sound = repository.GetByName(name);
+    const auto handler = DataHandler::Instance();
+    const SerializedAudioData* sound = (handler ? handler->audioRepository : repository).GetByName(name);
     if (!sound) {
         Log::Warning("No audio data with name: {}", name);
         return;

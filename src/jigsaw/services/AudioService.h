@@ -34,6 +34,7 @@ struct AudioRepository {
 /// Plays the jigsaw screens' short sounds, so that quick taps do not pile the same sound up.
 class AudioService : public Component {
 public:
+    /// Used when the scene has no `DataHandler`.
     AudioRepository repository = AudioRepository::BuiltIn();
 
     /// The one in the scene, or null.
