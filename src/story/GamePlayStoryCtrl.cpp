@@ -31,6 +31,7 @@
 namespace velmora {
 namespace {
 
+constexpr Vec2 HandOffset{0.22f, -0.18f};
 constexpr Color DialogueTint = Color::Bytes(200, 191, 179);
 
 } // namespace
@@ -339,7 +340,8 @@ void GamePlayStoryCtrl::PointHandAtFirstStep()
     if (!hand || levelCtrl->way1Informs.empty() || !levelCtrl->way1Informs.front().btnStep) {
         return;
     }
-    hand->SetWorldPosition(levelCtrl->way1Informs.front().btnStep->Object().WorldPosition());
+    // The fingertip rests on the button's lower right, clear of its picture and its price.
+    hand->SetWorldPosition(levelCtrl->way1Informs.front().btnStep->Object().WorldPosition() + HandOffset);
     hand->SetActive(true);
 }
 

@@ -354,8 +354,8 @@ Routine StoryGameScene::Win()
             animPoint->StartRoutine(animPoint->UpdatePointUI(DataLevelSave::LocalPoint));
         }
         txtPoint->SetText(std::to_string(DataLevelSave::PointLevel));
-        if (DataLevelSave::PointLevel <= 0 && txtPoint->Object().Parent()) {
-            txtPoint->Object().Parent()->SetActive(false);
+        if (txtPoint->Object().Parent()) {
+            txtPoint->Object().Parent()->SetActive(DataLevelSave::PointLevel > 0);
         }
         WinScene();
     } else {

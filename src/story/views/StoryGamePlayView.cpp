@@ -169,6 +169,7 @@ void BuildWin(SceneObject& screen, StoryGameScene& scene)
     scene.animPoint->star = [](SceneObject& parent) {
         return Ref<SceneObject>(ui::Icon(parent, "Star", "star", 64)->Object());
     };
+    points.SetActive(false);
 
     auto& row = ui::Area(win, "continueUI");
     row.StretchBottom(260, 120);
