@@ -1,0 +1,168 @@
+#include "core/profile/UseProfile.h"
+#include "engine/animation/AnimationState.h"
+#include "engine/animation/SkeletonView.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Preferences.h"
+#include "story/BtnSelectStep.h"
+#include "story/DataChapterSave.h"
+#include "story/GamePlayStoryCtrl.h"
+#include "story/LevelCtrl.h"
+#include "story/NewAnimController.h"
+#include "story/StoryGameScene.h"
+#include "story/StoryLevel.h"
+#include "support/Game.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+TEST(StoryScreen, FillsTowardsTheLastButOneMarkerAndReplaysOnlyAChapterThatExists)
+{
+    struct Fill {
+        int done;
+        int total;
+        float fill;
+    };
+    for (const auto& [done, total, fill] :
+         {Fill{0, 6, 0}, Fill{3, 6, 0.6f}, Fill{5, 6, 1}, Fill{6, 6, 1.2f}, Fill{0, 1, 0}, Fill{1, 1, 1}}) {
+        EXPECT_FLOAT_EQ(StoryFill(done, total), fill) << done << "/" << total;
+    }
+    EXPECT_TRUE(StoryGameScene::CanReplay(2, 3, false));
+    EXPECT_TRUE(StoryGameScene::CanReplay(3, 3, false));
+    EXPECT_FALSE(StoryGameScene::CanReplay(4, 3, false));
+    EXPECT_FALSE(StoryGameScene::CanReplay(2, 3, true));
+}
+
+/// Opens the first chapter past its first dialogue, with what the test stored.
+class StoryScene : public Game {
+public:
+    StoryScene()
+    {
+        Prefs().SetInt("FIRST_PLAY_INDEX", 3);
+        Prefs().SetInt("First_story", 1);
+    }
+
+    void Open()
+    {
+        RunUntilScene("HomeScene");
+        Scenes::Load("StoryGamePlay");
+        RunUntilScene("StoryGamePlay");
+        RunSeconds(0.2);
+    }
+
+    static Ref<GamePlayStoryCtrl> Story() { return GamePlayStoryCtrl::Instance(); }
+
+    static Ref<BtnSelectStep> Button(int id)
+    {
+        for (const auto* way :
+             {&Story()->levelCtrl->way1Informs, &Story()->levelCtrl->way2Informs, &Story()->levelCtrl->way3Informs}) {
+            for (const auto& inform : *way) {
+                if (inform.btnStep->id == id) {
+                    return inform.btnStep;
+                }
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(StoryScene, PiecesLeaveATenthOfASecondApartAndTheStepCompletesWhenTheLastLands)
+{
+    DataChapterSave::SetTotalJigsaw(3);
+    Prefs().SetString("Datas/ChapterDataSave1", "0_2,1_2,2_2,");
+    Open();
+    ASSERT_TRUE(IsShown("Step 4"));
+    Tap("Step 4");
+    RunSeconds(0.05);
+    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 3);
+    EXPECT_TRUE(DataChapterSave::IsPaying());
+    RunSeconds(0.1);
+    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 2);
+    RunSeconds(0.1);
+    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 1);
+    RunSeconds(1.3);
+    EXPECT_EQ(DataChapterSave::GetSaveChapter(1), "0_2,1_2,2_2,");
+    RunSeconds(0.3);
+    EXPECT_EQ(DataChapterSave::GetSaveChapter(1), "0_2,1_2,2_2,4_2,");
+    EXPECT_FALSE(DataChapterSave::IsPaying());
+    EXPECT_FALSE(Story()->storyGameScene->blockRaycast->IsActiveSelf());
+}
+
+TEST_F(StoryScene, LeavingDuringAPaymentGivesThePiecesBack)
+{
+    DataChapterSave::SetTotalJigsaw(3);
+    Prefs().SetString("Datas/ChapterDataSave1", "0_2,1_2,2_2,");
+    Open();
+    Tap("Step 4");
+    RunSeconds(0.25);
+    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 1);
+    Scenes::Load("HomeScene");
+    RunUntilScene("HomeScene");
+    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 3);
+    EXPECT_EQ(DataChapterSave::GetSaveChapter(1), "0_2,1_2,2_2,");
+}
+
+TEST_F(StoryScene, ADamagedRecordSkipsWhatItCannotTrustAndTheChapterStillOpens)
+{
+    Prefs().SetString("Datas/ChapterDataSave1", "x_2,0_2,0_1,9_2,2_7,1_1,");
+    Open();
+    EXPECT_EQ(Story()->levelCtrl->numberStepDone, 1);
+    const auto paid = Button(1);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->jigsawNeed, 0);
+    EXPECT_FALSE(paid->jigsawGroup->IsActiveSelf());
+    EXPECT_TRUE(IsShown("Step 2"));
+    EXPECT_FALSE(IsShown("Step 0"));
+}
+
+TEST_F(StoryScene, AChapterStoredAsDoneIsWonOnceAfterItsReplay)
+{
+    Prefs().SetString("Datas/ChapterDataSave1", "0_2,1_2,2_2,3_2,4_2,5_2,");
+    Open();
+    RunSeconds(5);
+    EXPECT_EQ(Story()->_GameState, GameState::Win);
+    EXPECT_EQ(UseProfile::CurrentChapter(), 1);
+    EXPECT_TRUE(DataChapterSave::IsLevelStoryComplete(1));
+    EXPECT_EQ(UseProfile::CurrentNewGamePlayLevel(), 2);
+    EXPECT_TRUE(IsShown("nextLv"));
+}
+
+TEST_F(StoryScene, ADoneStepPlaysItsChangeOnceThenLoopsItsEndAndLetsTheChapterGoOnASecondLater)
+{
+    Open();
+    const auto inform = Story()->animCtrl->getInforms.at(0);
+    inform->SetActionAndEnd(false);
+    EXPECT_EQ(inform->skeletonView->State().Current(0)->Name(), "end");
+    EXPECT_EQ(inform->curNameAnim, "end");
+
+    Story()->StartAnim(*Story()->currentStoryLevel->wayTargets.at(0), true);
+    EXPECT_EQ(inform->skeletonView->State().Current(0)->Name(), "action");
+    EXPECT_FALSE(Story()->isFinishAnim);
+    RunSeconds(0.9);
+    EXPECT_FALSE(Story()->isFinishAnim);
+    RunSeconds(0.2);
+    EXPECT_TRUE(Story()->isFinishAnim);
+    EXPECT_EQ(inform->skeletonView->State().Current(0)->Name(), "end");
+
+    // An extra animation past the end of the list plays nothing; one that does not loop returns to the end.
+    inform->SetOther(3, false);
+    EXPECT_EQ(inform->skeletonView->State().Current(0)->Name(), "end");
+}
+
+TEST_F(StoryScene, AMissingChapterGoesHomeWithAMessageAndSpendsNothing)
+{
+    DataChapterSave::SetTotalJigsaw(2);
+    RunUntilScene("HomeScene");
+    UseProfile::SetCurrentNewGamePlayLevel(7);
+    Scenes::Load("StoryGamePlay");
+    RunUntilScene("StoryGamePlay");
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsShown("ConfirmBox"));
+    Tap("yesBtn");
+    RunUntilScene("HomeScene");
+    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 2);
+}
+
+} // namespace
+} // namespace velmora
