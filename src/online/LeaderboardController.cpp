@@ -1,59 +1,300 @@
 #include "online/LeaderboardController.h"
 
+#include "content/levels/LevelConfigUtilities.h"
 #include "core/profile/UseProfile.h"
 #include "core/root/GameController.h"
+#include "core/saves/SaveController.h"
 #include "engine/assets/Json.h"
-#include "engine/net/WebRequest.h"
+#include "foundations/debug/DebugTool.h"
 #include "online/SyncController.h"
-#include "platform/Clock.h"
+#include "picture/DataLevelSave.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
-#include "services/ServiceAddress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
 
 namespace velmora {
 namespace {
 
-/// How long a push waits for the login before it leaves the points for a later start.
-constexpr double LoginWait = 60;
+SyncController* Sync()
+{
+    const auto& root = GameController::Instance;
+    return root && root->syncController ? root->syncController.Get() : nullptr;
+}
+
+int Points(float points)
+{
+    return static_cast<int>(std::ceil(points));
+}
 
 } // namespace
 
-void LeaderboardController::Init()
+void BaseLeaderboard::SetLeaderboard(std::vector<LeaderboardElement> rows)
 {
-    pushPending = UseProfile::IqLeaderboardVersion() == PushPending;
-    if (pushPending && Device::Current().IsNetworkReachable() && !ServiceAddress().empty()) {
-        StartRoutine(PushWhenLoggedIn());
+    _leaderboard = std::move(rows);
+    OnLeaderboardUpdate();
+}
+
+std::vector<LeaderboardElement> BaseLeaderboard::ToRows(const LeaderboardPage& page)
+{
+    std::vector<LeaderboardElement> rows;
+    rows.reserve(page.entries.size());
+    for (const auto& entry : page.entries) {
+        const auto& profile = entry.profile;
+        rows.push_back({.TallixId = profile.playerId,
+                        .DisplayName = profile.displayName,
+                        .AvatarUrl = profile.avatarUrl,
+                        .CountryCode = profile.country.empty() ? "US" : profile.country,
+                        .Point = static_cast<int>(entry.value),
+                        .Ranking = static_cast<int>(entry.position)});
+    }
+    return rows;
+}
+
+void BaseLeaderboard::FetchLeaderboardData(Action<> onSuccess, Action<> onFail)
+{
+    auto* sync = Sync();
+    if (!sync || !Device::Current().IsNetworkReachable()) {
+        onFail();
+        return;
+    }
+    if (!sync->Client().IsLoggedIn()) {
+        sync->Login(nullptr, nullptr);
+        onFail();
+        return;
+    }
+    // A version first learnt is the season the player's points belong to, not a new one.
+    const bool learning = LeaderboardVersion() < 0;
+    sync->Client().GetLeaderboard(
+        LeaderboardName(), 0, TopCount,
+        {this, [this, learning, onSuccess](const LeaderboardPage& page) { OnTopFetched(page, learning, onSuccess); }},
+        {this, [onFail](const BackendError& error) {
+             Log::Warning("The leaderboard could not be fetched: {}", error.message);
+             onFail();
+         }});
+}
+
+void BaseLeaderboard::OnTopFetched(const LeaderboardPage& page, bool learning, Action<> onSuccess)
+{
+    if (learning) {
+        SetLeaderboardVersion(static_cast<int>(page.version));
+    } else if (page.version > LeaderboardVersion()) {
+        Log::Info("A new season of {} has begun", LeaderboardName());
+        SetLeaderboardVersion(static_cast<int>(page.version));
+        SetLocalPoint(0);
+    }
+    auto top = ToRows(page);
+    auto* sync = Sync();
+    if (!sync) {
+        return;
+    }
+    sync->Client().GetLeaderboardAroundPlayer(
+        LeaderboardName(), AroundCount,
+        {this, [this, top, learning,
+                onSuccess](const LeaderboardPage& around) { OnAroundFetched(around, top, learning, onSuccess); }},
+        {this, [this, top, onSuccess](const BackendError&) {
+             SetLeaderboard(top);
+             onSuccess();
+         }});
+}
+
+void BaseLeaderboard::OnAroundFetched(const LeaderboardPage& page, std::vector<LeaderboardElement> top, bool learning,
+                                      Action<> onSuccess)
+{
+    auto around = ToRows(page);
+    const auto self = UseProfile::TallixId();
+    const auto own = std::ranges::find(around, self, &LeaderboardElement::TallixId);
+    const bool sameVersion = !learning && page.version == LeaderboardVersion();
+    bool push = false;
+    if (own != around.end()) {
+        SelfData = *own;
+        around.erase(own);
+        aroundSelfData = std::move(around);
+        push = sameVersion || SelfData->Point < LocalPoint();
+        if (!push) {
+            SetLocalPoint(SelfData->Point);
+        }
+    } else {
+        SelfData.reset();
+        aroundSelfData.reset();
+        push = (sameVersion || learning) && LocalPoint() > 0;
+        if (!push) {
+            SetLocalPoint(0);
+        }
+    }
+    SetLeaderboardVersion(static_cast<int>(page.version));
+    if (push) {
+        SyncPointWithServer(nullptr, nullptr, true);
+    }
+    SetLeaderboard(std::move(top));
+    onSuccess();
+}
+
+void BaseLeaderboard::SyncPointWithServer(Action<> onComplete, BackendFailure onError, bool isForceSync)
+{
+    try {
+        const int version = LeaderboardVersion();
+        if (version == NeverPushed || isForceSync || version != Unknown) {
+            PushPoints(std::move(onComplete), std::move(onError));
+            return;
+        }
+        FetchLeaderboardData({this, [this, onComplete, onError] { SyncPointWithServer(onComplete, onError, false); }},
+                             {this, [onError] {
+                                  onError(BackendError{BackendError::GenericError, "The leaderboard is out of reach"});
+                              }});
+    } catch (const std::exception& error) {
+        onError(BackendError{BackendError::GenericError, error.what()});
     }
 }
 
-Routine LeaderboardController::PushWhenLoggedIn()
+void BaseLeaderboard::PushPoints(Action<> onComplete, BackendFailure onError)
 {
-    const auto loggedIn = [] {
-        const auto& root = GameController::Instance;
-        return root && root->syncController && root->syncController->IsLoggedIn();
-    };
-    co_await WaitUntil([loggedIn, until = Device::Current().GetClock().Seconds() + LoginWait] {
-        return loggedIn() || Device::Current().GetClock().Seconds() > until;
-    });
-    if (!loggedIn()) {
-        co_return;
+    auto* sync = Sync();
+    if (!sync) {
+        onError(BackendError{BackendError::GenericError, "No cloud sync"});
+        return;
     }
-    const Json body(Json::Object{{"statistics", Json::Array{Json::Object{{"name", IqLeaderboard::Statistic},
-                                                                         {"value", UseProfile::IqPoint()}}}}});
-    auto request = WebRequest::Send(
-        this, {.url = ServiceAddress() + "/api/set-statistics",
-               .method = HttpRequest::Method::Post,
-               .body = body.Dump(),
-               .headers = {{"Content-Type", "application/json"},
-                           {"Authorization", "Bearer " + GameController::Instance->syncController->Token()}},
-               .maxBytes = 4096,
-               .timeout = 20});
-    co_await request.Finished();
-    if (request.Response().Succeeded()) {
-        pushPending = false;
-        Log::Info("Leaderboard points pushed");
-    } else {
-        Log::Warning("The leaderboard points could not be pushed: {}", request.Response().status);
+    const auto send = [this, onComplete, onError] {
+        const int version = LeaderboardVersion();
+        StatisticUpdate update{LeaderboardName(), LocalPoint()};
+        if (version >= 0) {
+            update.version = version;
+        }
+        if (auto* sync = Sync()) {
+            sync->UpdateLeaderboardPoint(onComplete, onError, {update});
+        }
+    };
+    if (sync->Client().IsLoggedIn()) {
+        send();
+        return;
+    }
+    sync->Login({this, send}, {this, [onError] {
+                                   onError(BackendError{BackendError::GenericError, "Login Error When Sync Point"});
+                               }});
+}
+
+void BaseLeaderboard::OnUserRename()
+{
+    const auto name = UseProfile::DisplayName();
+    const auto self = UseProfile::TallixId();
+    if (SelfData) {
+        SelfData->DisplayName = name;
+    }
+    const auto rename = [&](std::optional<std::vector<LeaderboardElement>>& rows) {
+        if (!rows) {
+            return;
+        }
+        if (const auto own = std::ranges::find(*rows, self, &LeaderboardElement::TallixId); own != rows->end()) {
+            own->DisplayName = name;
+        }
+    };
+    rename(_leaderboard);
+    rename(aroundSelfData);
+}
+
+int IqLeaderboard::LeaderboardVersion() const
+{
+    return UseProfile::IqLeaderboardVersion();
+}
+
+void IqLeaderboard::SetLeaderboardVersion(int version)
+{
+    UseProfile::SetIqLeaderboardVersion(version);
+}
+
+int IqLeaderboard::LocalPoint() const
+{
+    return UseProfile::IqPoint();
+}
+
+void IqLeaderboard::SetLocalPoint(int points)
+{
+    UseProfile::SetIqPoint(points);
+}
+
+void IqLeaderboard::OnLeaderboardUpdate()
+{
+    Json::Array rows;
+    for (const auto& row : Leaderboard().value_or(std::vector<LeaderboardElement>{})) {
+        rows.push_back(Json::Object{{"TallixId", row.TallixId},
+                                    {"DisplayName", row.DisplayName},
+                                    {"AvatarUrl", row.AvatarUrl},
+                                    {"CountryCode", row.CountryCode},
+                                    {"Point", row.Point},
+                                    {"Ranking", row.Ranking}});
+    }
+    Log::Info("{}\n{}", DebugTool::Color("Leaderboard IQ: ", Color{0, 1, 0, 1}), Json(std::move(rows)).Dump(true));
+    onLeaderboardUpdate();
+}
+
+void IqLeaderboard::CalculatePointOnWin(int pieceNumber, bool isAdsLevel, bool isVipLevel, LevelType typeEvent)
+{
+    SetLocalPoint(CalculateAllLevelPoint());
+    DataLevelSave::PointLevel = CalculateLevelPoint(pieceNumber, isAdsLevel, isVipLevel, typeEvent);
+    DataLevelSave::LocalPoint = LocalPoint();
+    SyncPointWithServer(nullptr, nullptr, false);
+}
+
+int IqLeaderboard::CalculateAllLevelPoint()
+{
+    const auto& root = GameController::Instance;
+    if (!root || !root->saveController) {
+        return 0;
+    }
+    int total = 0;
+    for (const int id : root->saveController->GetAllCompleteLevel()) {
+        if (const auto level = LevelConfigUtilities::GetLevelBundleByRealId(id)) {
+            total += CalculateLevelPoint(level->pieceCount, level->unlockCondition == UnlockCondition::Ads,
+                                         level->unlockCondition == UnlockCondition::Vip, level->levelType);
+        } else {
+            total += CalculateLevelPoint(1, false, false, LevelType::None);
+        }
+    }
+    return total;
+}
+
+int IqLeaderboard::CalculateLevelPoint(int pieceNumber, bool isAdsLevel, bool isVipLevel, LevelType typeEvent)
+{
+    // In single precision, as the points have always been counted: 10 x 1.2 is exactly 12 there.
+    if (isVipLevel) {
+        return Points(BasePoint * vipPointMultiplier);
+    }
+    if (isAdsLevel) {
+        return Points(BasePoint * adsPointMultiplier);
+    }
+    if (typeEvent == LevelType::Story) {
+        return BasePointStory;
+    }
+    if (typeEvent == LevelType::Normal && pieceNumber >= HardLevelThreshold) {
+        return Points(BasePoint * hardLevelMultiplier);
+    }
+    return BasePoint;
+}
+
+void LeaderboardController::OnCreate()
+{
+    iqLeaderboard = Object().Add<IqLeaderboard>();
+}
+
+void LeaderboardController::Init()
+{
+    if (iqLeaderboard && iqLeaderboard->LeaderboardVersion() == PushPending) {
+        iqLeaderboard->SyncPointWithServer({this,
+                                            [this] {
+                                                if (iqLeaderboard) {
+                                                    iqLeaderboard->SetLeaderboardVersion(BaseLeaderboard::Unknown);
+                                                }
+                                            }},
+                                           nullptr, true);
+    }
+}
+
+void LeaderboardController::OnUserRename()
+{
+    if (iqLeaderboard) {
+        iqLeaderboard->OnUserRename();
     }
 }
 
