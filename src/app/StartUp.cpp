@@ -16,6 +16,7 @@
 #include "foundations/threads/SubThreadController.h"
 #include "jigsaw/menus/JigsawGamePlay.h"
 #include "jigsaw/video/VideoPuzzleTests.h"
+#include "online/SyncUtilities.h"
 #include "online/views/OnlineViews.h"
 #include "picture/PicturesPage.h"
 #include "picture/views/GamePlayView.h"
@@ -50,6 +51,7 @@ void RunStartUpHooks()
     BoxController::Init();
     MusicManager::CreateForRun();
     MoneyEffectController::CreateForRun();
+    SyncUtilities::Init();
     const auto& server = Settings::Current().server;
     SetServiceAddress(server.empty() ? StartEmbeddedHost() : server);
     // Read anew from this device's folder.
