@@ -65,20 +65,20 @@ void BaseLeaderboard::FetchLeaderboardData(Action<> onSuccess, Action<> onFail)
         onFail();
         return;
     }
-    // A version first learnt is the season the player's points belong to, not a new one.
-    const bool learning = LeaderboardVersion() < 0;
+    const int known = LeaderboardVersion();
     sync->Client().GetLeaderboard(
         LeaderboardName(), 0, TopCount,
-        {this, [this, learning, onSuccess](const LeaderboardPage& page) { OnTopFetched(page, learning, onSuccess); }},
+        {this, [this, known, onSuccess](const LeaderboardPage& page) { OnTopFetched(page, known, onSuccess); }},
         {this, [onFail](const BackendError& error) {
              Log::Warning("The leaderboard could not be fetched: {}", error.message);
              onFail();
          }});
 }
 
-void BaseLeaderboard::OnTopFetched(const LeaderboardPage& page, bool learning, Action<> onSuccess)
+void BaseLeaderboard::OnTopFetched(const LeaderboardPage& page, int known, Action<> onSuccess)
 {
-    if (learning) {
+    // A version first learnt is the season that the player's points belong to, not a new one.
+    if (known < 0) {
         SetLeaderboardVersion(static_cast<int>(page.version));
     } else if (page.version > LeaderboardVersion()) {
         Log::Info("A new season of {} has begun", LeaderboardName());
@@ -92,17 +92,18 @@ void BaseLeaderboard::OnTopFetched(const LeaderboardPage& page, bool learning, A
     }
     sync->Client().GetLeaderboardAroundPlayer(
         LeaderboardName(), AroundCount,
-        {this, [this, top, learning,
-                onSuccess](const LeaderboardPage& around) { OnAroundFetched(around, top, learning, onSuccess); }},
+        {this, [this, top, known,
+                onSuccess](const LeaderboardPage& around) { OnAroundFetched(around, top, known, onSuccess); }},
         {this, [this, top, onSuccess](const BackendError&) {
              SetLeaderboard(top);
              onSuccess();
          }});
 }
 
-void BaseLeaderboard::OnAroundFetched(const LeaderboardPage& page, std::vector<LeaderboardElement> top, bool learning,
+void BaseLeaderboard::OnAroundFetched(const LeaderboardPage& page, std::vector<LeaderboardElement> top, int known,
                                       Action<> onSuccess)
 {
+    const bool learning = known < 0;
     auto around = ToRows(page);
     const auto self = UseProfile::TallixId();
     const auto own = std::ranges::find(around, self, &LeaderboardElement::TallixId);
@@ -119,14 +120,18 @@ void BaseLeaderboard::OnAroundFetched(const LeaderboardPage& page, std::vector<L
     } else {
         SelfData.reset();
         aroundSelfData.reset();
-        push = (sameVersion || learning) && LocalPoint() > 0;
+        // A new account's points go up even when they are none, so that the player is on the board.
+        push = (sameVersion || learning) && (LocalPoint() > 0 || known == NeverPushed);
         if (!push) {
             SetLocalPoint(0);
         }
     }
     SetLeaderboardVersion(static_cast<int>(page.version));
-    if (push) {
+    if (push && SelfData) {
         SyncPointWithServer(nullptr, nullptr, true);
+    } else if (push) {
+        // Fetched again once the points are up, so that a player new to the board finds their own row on it.
+        SyncPointWithServer({this, [this] { FetchLeaderboardData(nullptr, nullptr); }}, nullptr, true);
     }
     SetLeaderboard(std::move(top));
     onSuccess();

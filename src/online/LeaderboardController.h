@@ -55,8 +55,9 @@ public:
     void OnUserRename();
 
 private:
-    void OnTopFetched(const LeaderboardPage& page, bool learning, Action<> onSuccess);
-    void OnAroundFetched(const LeaderboardPage& page, std::vector<LeaderboardElement> top, bool learning,
+    void OnTopFetched(const LeaderboardPage& page, int known, Action<> onSuccess);
+    /// `known` is the version held before the fetch.
+    void OnAroundFetched(const LeaderboardPage& page, std::vector<LeaderboardElement> top, int known,
                          Action<> onSuccess);
     void PushPoints(Action<> onComplete, BackendFailure onError);
     static std::vector<LeaderboardElement> ToRows(const LeaderboardPage& page);
