@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "online/LeaderboardController.h"
 #include "picture/DataLevelSave.h"
 #include "picture/GamePlayController.h"
 #include "picture/GameScene.h"
@@ -87,6 +88,11 @@ bool Level::RecordWin()
     if (!GameController::Instance->saveController->IsLevelComplete(levelId)) {
         GameController::Instance->saveController->SetLevelComplete(levelId, true);
         firstCompletion = true;
+        if (const auto& points = GameController::Instance->leaderboardController; points && points->iqLeaderboard) {
+            points->iqLeaderboard->CalculatePointOnWin(
+                bundle.pieceCount, bundle.unlockCondition == UnlockCondition::Ads,
+                bundle.unlockCondition == UnlockCondition::Vip, LevelType::Normal);
+        }
     }
     const auto game = GamePlayController::Instance;
     if (UseProfile::CurrentLevel() == UseProfile::LevelUnlock() && !game->isStoryMode) {
