@@ -7,6 +7,7 @@
 #include "core/boxes/BoxController.h"
 #include "core/effects/MoneyEffectController.h"
 #include "core/home/views/HomeView.h"
+#include "core/leaderboard/LeaderBoardUI.h"
 #include "core/loading/LoadingScene.h"
 #include "core/popups/views/PopupViews.h"
 #include "core/sound/MusicManager.h"
@@ -43,6 +44,7 @@ void RegisterResources()
     RegisterCommonPopups();
     RegisterPicturesPage();
     RegisterOnlineTemplates();
+    RegisterLeaderboardPage();
 }
 
 void RunStartUpHooks()

@@ -63,7 +63,8 @@ TEST_F(Home, EachTabShowsItsOwnPageAlone)
 {
     auto& home = Open();
     EXPECT_EQ(Pages(home), (std::array{false, true, false, false}));
-    for (int tab : {3, 0, 2, 1}) {
+    // The leaderboard last, as its fetch holds the screen for a moment.
+    for (int tab : {3, 0, 1, 2}) {
         Tap("Tab " + std::to_string(tab));
         std::array<bool, HomeScene::TabCount> expected{};
         expected[tab] = true;
@@ -89,12 +90,13 @@ TEST_F(Home, ComingBackFromAJigsawShowsTheJigsawPageAlone)
     EXPECT_FALSE(Prefs().GetBool("JIGSAW_TO_HOME"));
 }
 
-TEST_F(Home, TheLeaderboardTabSaysWhyItIsEmpty)
+TEST_F(Home, TheLeaderboardTabShowsThePodiumAndThePlayersOwnRow)
 {
     Open();
     Tap("Tab 2");
     EXPECT_TRUE(IsShown("LeaderboardPage"));
-    EXPECT_EQ(Find("LeaderboardPage").Find("Title")->Get<Text>()->GetText(), "The leaderboard is coming");
+    EXPECT_TRUE(IsShown("Podium"));
+    EXPECT_TRUE(IsShown("myLeaderboard"));
 }
 
 TEST_F(Home, ASettingsSwitchStoresItsStateAndSetsTheVolume)
