@@ -8,6 +8,7 @@
 #include "online/LeaderboardController.h"
 #include "online/UidUtilities.h"
 #include "platform/Device.h"
+#include "platform/Digest.h"
 #include "platform/Log.h"
 #include "services/HttpBackendClient.h"
 #include "services/ServiceAddress.h"
@@ -364,8 +365,9 @@ std::string SyncController::GetDefaultDisplayName()
 
 std::string SyncController::GetRandomAvatarUrl()
 {
-    return ServiceAddress() +
-           fmt::format(fmt::runtime(AvatarPath), Random::Shared().Range(FirstAvatar, LastAvatar + 1));
+    // Not from the shared generator: the login answers at no fixed frame, and would shift what the game draws next.
+    static Random random(std::stoull(Digest::RandomToken(8), nullptr, 16));
+    return ServiceAddress() + fmt::format(fmt::runtime(AvatarPath), random.Range(FirstAvatar, LastAvatar + 1));
 }
 
 } // namespace velmora
