@@ -139,6 +139,8 @@ TEST_F(Leaderboard, RenameReachesTheHostAndThePlayersOwnRows)
     Board().FetchLeaderboardData({&owner, [&] { done = true; }}, nullptr);
     Await(done);
     ASSERT_TRUE(Board().SelfData);
+    // The look again that follows a first push.
+    RunSeconds(1);
 
     done = false;
     Sync().SaveName("<b>Wren</b>", {&owner, [&] { done = true; }}, {&owner, [] { FAIL() << "rename failed"; }});
