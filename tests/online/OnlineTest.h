@@ -3,6 +3,7 @@
 #include "core/root/GameController.h"
 #include "online/LeaderboardController.h"
 #include "online/SyncController.h"
+#include "platform/Preferences.h"
 #include "services/HttpBackendClient.h"
 #include "services/ServiceAddress.h"
 #include "support/Game.h"
@@ -17,7 +18,8 @@ namespace velmora {
 /// The whole game against the service host that it runs inside itself, with other players on that host.
 class Online : public Game {
 protected:
-    explicit Online(const Options& options = Options::ForTests()) : Game(options) {}
+    /// Past the first start's story, so that the home screen opens.
+    explicit Online(const Options& options = Options::ForTests()) : Game(options) { Prefs().SetInt("First_story", 1); }
 
     static SyncController& Sync() { return *GameController::Instance->syncController; }
     static IqLeaderboard& Board() { return *GameController::Instance->leaderboardController->iqLeaderboard; }
