@@ -139,15 +139,48 @@ Standings PlayerStore::Page(std::string_view statistic, std::int64_t start, std:
 Standings PlayerStore::Around(std::string_view playerId, std::string_view statistic, std::int64_t count)
 {
     const auto version = CurrentVersion(statistic);
-    auto position = database.Query(R"(
-        SELECT (SELECT count(*) FROM scores WHERE statistic = ?1 AND version = ?2 AND value > own.value)
-             + (SELECT count(*) FROM scores WHERE statistic = ?1 AND version = ?2 AND value = own.value AND id < own.id)
-        FROM scores AS own WHERE statistic = ?1 AND version = ?2 AND player = ?3)",
-                                   {statistic, version, playerId});
-    if (!position.Next()) {
+    auto own = database.Query("SELECT id, value FROM scores WHERE statistic = ? AND version = ? AND player = ?",
+                              {statistic, version, playerId});
+    if (!own.Next()) {
         return {version};
     }
-    return Page(statistic, std::max<std::int64_t>(0, position.Integer(0) - count / 2), count);
+    const auto ownId = own.Integer(0);
+    const auto ownValue = own.Integer(1);
+    // Who leads the player: a higher value, or the same one entered earlier. Counted on the index alone.
+    auto ahead = database.Query(R"(
+        SELECT (SELECT count(*) FROM scores WHERE statistic = ?1 AND version = ?2 AND value > ?3)
+             + (SELECT count(*) FROM scores WHERE statistic = ?1 AND version = ?2 AND value = ?3 AND id < ?4))",
+                                {statistic, version, ownValue, ownId});
+    ahead.Next();
+    const auto position = ahead.Integer(0);
+
+    // The rows are walked from the player's own place outwards, rather than skipped to from the top.
+    const auto before = std::min(position, count / 2);
+    std::vector<Standings::Entry> rows;
+    auto above = database.Query(R"(
+        SELECT players.id, name, avatar, country, scores.value FROM scores JOIN players ON players.id = scores.player
+        WHERE statistic = ?1 AND version = ?2 AND value >= ?3 AND NOT (value = ?3 AND scores.id >= ?4)
+        ORDER BY value, scores.id DESC LIMIT ?5)",
+                                {statistic, version, ownValue, ownId, before});
+    while (above.Next()) {
+        rows.push_back({ReadProfile(above), above.Integer(4), 0});
+    }
+    std::ranges::reverse(rows);
+    auto below = database.Query(R"(
+        SELECT players.id, name, avatar, country, scores.value FROM scores JOIN players ON players.id = scores.player
+        WHERE statistic = ?1 AND version = ?2 AND value <= ?3 AND NOT (value = ?3 AND scores.id < ?4)
+        ORDER BY value DESC, scores.id LIMIT ?5)",
+                                {statistic, version, ownValue, ownId, count - static_cast<std::int64_t>(rows.size())});
+    while (below.Next()) {
+        rows.push_back({ReadProfile(below), below.Integer(4), 0});
+    }
+    Standings standings{version};
+    auto first = position - static_cast<std::int64_t>(before);
+    for (auto& row : rows) {
+        row.position = first++;
+        standings.entries.push_back(std::move(row));
+    }
+    return standings;
 }
 
 std::int64_t PlayerStore::StartSeason(std::string_view statistic)
