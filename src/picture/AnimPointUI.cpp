@@ -39,7 +39,8 @@ Routine AnimPointUI::UpdatePointUI(int point)
 
 void AnimPointUI::FlyStar()
 {
-    if (!star) {
+    // A screen without the level's points icon, such as the story's, has nowhere for the star to fly from.
+    if (!star || !iconPointLevel || !icon) {
         return;
     }
     const auto made = star(Object());
