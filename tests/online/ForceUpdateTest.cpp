@@ -1,7 +1,12 @@
+#include "ScriptedServer.h"
 #include "engine/assets/Json.h"
 #include "online/ForceUpdateController.h"
+#include "services/Settings.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -47,6 +52,40 @@ TEST(ForceUpdate, AMalformedRuleIsRefusedWhole)
                              R"({"isOn":true,"countrys":"ALL"})", R"({"isOn":true,"countrys":[1]})",
                              R"({"isOn":true,"time_delay_show":1.5})"}) {
         EXPECT_THROW(Rule(text), std::invalid_argument) << text;
+    }
+}
+
+using CountryLookUp = EngineTest;
+
+TEST_F(CountryLookUp, AMalformedReplyLeavesTheCountryUnknownAndAGoodOneSetsIt)
+{
+    ScriptedServer server;
+    auto settings = Settings::Current();
+    settings.geolocation = server.Url();
+    settings.geolocation.pop_back();
+    Settings::SetCurrent(settings);
+    auto& object = Stage().AddChild("ForceUpdate");
+    const auto controller = object.Add<ForceUpdateController>();
+    object.Wake();
+
+    const std::pair<const char*, const char*> replies[] = {
+        {"not JSON", ""},
+        {R"([1])", ""},
+        {R"({"country":"usa"})", ""},
+        {R"({"country":12})", ""},
+        {R"({"country":"VN"})", "VN"},
+    };
+    for (const auto& [body, country] : replies) {
+        SCOPED_TRACE(body);
+        controller->Init();
+        std::thread answer([&server, body = std::string(body)] {
+            server.Answer(
+                fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body));
+        });
+        RunSeconds(0.5);
+        answer.join();
+        RunSeconds(0.2);
+        EXPECT_EQ(ForceUpdateController::Country(), country);
     }
 }
 

@@ -8,6 +8,9 @@
 namespace velmora {
 namespace {
 
+/// How far above the finger a lifted piece rides, in driver pixels.
+constexpr float RideAbovePointer = 300;
+
 /// A player on the house advert networks, past the consent form, on the home screen with the app-open advert closed.
 class HouseAdverts : public testing::Test {
 protected:
@@ -26,9 +29,45 @@ protected:
     void OpenFirstLevel()
     {
         player.Tap("Level 1");
+        player.Wait(0.3);
+        if (player.Sees("HouseInterstitial")) {
+            player.Tap("CloseAdvert");
+        }
         player.UntilScene("GamePlay");
         player.UntilShown("GoalsPost 0");
         player.Wait(0.5);
+    }
+
+    /// Carries a piece of the strip whose post is open onto it, as a finger would; false when none is left.
+    bool PlaceOne()
+    {
+        for (const auto& piece : player.Tree("contentInScrollView")) {
+            if (!piece.name.starts_with("Piece ") || piece.rect.x + piece.rect.width > 1080) {
+                continue;
+            }
+            const auto post = player.TryFind("GoalsPost " + piece.name.substr(6));
+            if (!post) {
+                continue;
+            }
+            const Vec2 from = piece.Center();
+            player.Down(from);
+            for (int step = 1; step <= 6; ++step) {
+                player.Move(from - Vec2{0, 10.0f * step});
+            }
+            const Vec2 start = from - Vec2{0, 60};
+            const Vec2 end = post->Center() + Vec2{0, RideAbovePointer};
+            for (int step = 1; step <= 12; ++step) {
+                player.Move(start + (end - start) * (step / 12.0f));
+            }
+            player.Wait(0.6);
+            player.Up();
+            // The strip settles, and only then may the advert break begin.
+            for (int wait = 0; wait < 12 && !player.Sees("AdBreakBox"); ++wait) {
+                player.Wait(0.1);
+            }
+            return true;
+        }
+        return false;
     }
 
     Player player;
@@ -81,6 +120,25 @@ TEST_F(HouseAdverts, AClickInterstitialWaitsForTheSecondLevelAndTwentySeconds)
     EXPECT_TRUE(player.SeesText("Ad"));
     player.Tap("CloseAdvert");
     player.UntilScene("GamePlay");
+}
+
+TEST_F(HouseAdverts, AnInPlayInterstitialComesAfterItsNoticeOnceTheLevelTimeAndPieceRulesHold)
+{
+    player.Set("CURRENT_LEVEL_PLAY_1", Json(2));
+    OpenFirstLevel();
+    player.Wait(91);
+    int placed = 0;
+    while (placed < 8 && !player.Sees("AdBreakBox") && PlaceOne()) {
+        ++placed;
+    }
+    ASSERT_TRUE(player.Sees("AdBreakBox")) << placed << " placed";
+    EXPECT_EQ(placed, 5) << "the notice waits for five pieces";
+    EXPECT_FALSE(player.Sees("HouseInterstitial"));
+    player.UntilShown("HouseInterstitial", 2);
+    EXPECT_FALSE(player.Sees("AdBreakBox"));
+    player.Tap("CloseAdvert");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("HouseInterstitial"));
 }
 
 /// The service host, with an operator's remote configuration that holds that update rule.
