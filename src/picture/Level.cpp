@@ -1,5 +1,7 @@
 #include "picture/Level.h"
 
+#include "core/quests/DailyQuest.h"
+#include "core/root/GameController.h"
 #include "engine/Random.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/animation/Tween.h"
@@ -105,6 +107,9 @@ void Level::Init()
         AnalyticsController::LogStartLevel(shown, bundle.unlockCondition);
     }
     isWin = false;
+    if (const auto& root = GameController::Instance; root && root->dailyQuest) {
+        onPieceCompleted.Add(root->dailyQuest.Get(), &DailyQuest::OnLevelCompleted);
+    }
     currentGrass = lsGrass.front();
     game->bgImgLv->Get<Image>()->SetSprite(templ->GetSprite(templ->Document().backdrop));
     game->bgImgLv->SetActive(true);

@@ -1,5 +1,6 @@
 #include "core/events/VelmoraEventData.h"
 #include "core/home/PopupDailyReward.h"
+#include "core/quests/DailyQuestUI.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 
@@ -58,6 +59,28 @@ TEST_F(EventData, MissingMembersReadAsZeroAndAnUnreadableDocumentIsKeptAside)
     EXPECT_EQ(Prefs().GetString(VelmoraEventData::UnreadableKey), "{\"PigBank_CurrentCoin\": 8");
     fresh.FlushData();
     EXPECT_EQ(Prefs().GetString(VelmoraEventData::UnreadableKey), "{\"PigBank_CurrentCoin\": 8");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(DailyQuestHint, KeepsTheSpacesOfItsPieces)
+{
+    const std::string tail = "to recive <color=#F31D34> Gifts </color>";
+    struct Case {
+        int mainLeft;
+        int specialLeft;
+        std::string text;
+    };
+    for (const auto& [mainLeft, specialLeft, text] :
+         {Case{2, 1, "Finish 2 pictures Main  and  1 picture Special " + tail},
+          Case{1, 0, "Finish  1 picture Main " + tail}, Case{0, 3, "Finish 3 pictures Special " + tail},
+          Case{-2, 0, "Finish " + tail}}) {
+        EXPECT_EQ(DailyQuestUI::HintText(mainLeft, specialLeft), text) << mainLeft << " " << specialLeft;
+    }
 }
 
 } // namespace

@@ -92,5 +92,55 @@ TEST_F(HomeFeatures, TheDailyGiftIsTakenOnceADayAndDoubledByAnAdvert)
     EXPECT_FALSE(GiftOffered());
 }
 
+TEST_F(HomeFeatures, TheQuestGiftOpensOnceItsCountsAreReachedAndTheDaysMoveOn)
+{
+    // The first quest day asks for two main pictures and no special one, and gives two hints.
+    player.Set("item_hint", Json(1));
+    OpenHome();
+    player.Tap("questButton");
+    player.UntilShown("DailyQuestPanel");
+    EXPECT_EQ(player.TextOf("questProgressText"), "0/2");
+    EXPECT_EQ(player.TextOf("txtPicEditorFinish"), "0/0");
+    player.Tap("rewardButton");
+    // The driver reads the text as it is shown, without its colour tag.
+    EXPECT_EQ(player.TextOf("txtGitBox"), "Finish 2 pictures Main to recive  Gifts ");
+    EXPECT_EQ(Items("item_hint"), 1);
+
+    // Counts past the target read as the target; the gift opens once.
+    player.Set("CURRENT_TODAY_COMPLETED_LEVELS", Json(3));
+    player.Tap("questAway");
+    player.Tap("questButton");
+    player.UntilShown("DailyQuestPanel");
+    EXPECT_EQ(player.TextOf("questProgressText"), "2/2");
+    player.Tap("rewardButton");
+    player.Wait(1);
+    EXPECT_EQ(Items("item_hint"), 3);
+    player.Tap("rewardButton");
+    EXPECT_EQ(player.TextOf("txtGitBox"), "Recive Gift Tomorow");
+    EXPECT_EQ(Items("item_hint"), 3);
+
+    // Not quite a day later nothing changes; a day later the next row begins with the counts at 0.
+    Relaunch(Day - 120);
+    EXPECT_EQ(player.Pref("CURRENT_DAY_DAILYQUEST").AsInt(0), 0);
+    EXPECT_EQ(player.Pref("IS_CLAIM_DAILY_QUEST_REWARD_TODAY").AsInt(0), 1);
+    Relaunch(Day + 60);
+    EXPECT_EQ(player.Pref("CURRENT_DAY_DAILYQUEST").AsInt(-1), 1);
+    EXPECT_EQ(player.Pref("IS_CLAIM_DAILY_QUEST_REWARD_TODAY").AsInt(1), 0);
+    EXPECT_EQ(player.Pref("CURRENT_TODAY_COMPLETED_LEVELS").AsInt(-1), 0);
+    player.Tap("questButton");
+    player.UntilShown("DailyQuestPanel");
+    EXPECT_EQ(player.TextOf("questProgressText"), "0/3");
+
+    // After the last row comes the first; a stored day outside the rows reads as the first.
+    player.Set("CURRENT_DAY_DAILYQUEST", Json(6));
+    Relaunch(3 * Day);
+    EXPECT_EQ(player.Pref("CURRENT_DAY_DAILYQUEST").AsInt(-1), 0);
+    player.Set("CURRENT_DAY_DAILYQUEST", Json(40));
+    Relaunch(0);
+    player.Tap("questButton");
+    player.UntilShown("DailyQuestPanel");
+    EXPECT_EQ(player.TextOf("questProgressText"), "0/2");
+}
+
 } // namespace
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "core/gifts/GiftDatabase.h"
 #include "core/loading/StartLoading.h"
 #include "core/profile/UseProfile.h"
+#include "core/quests/DailyQuest.h"
 #include "core/root/GameController.h"
 #include "core/saves/SaveController.h"
 #include "core/sound/MusicManager.h"
@@ -75,6 +76,7 @@ Ref<GameController> BuildRoot(SceneObject& stage)
     root->configController = object.Add<ConfigController>();
     root->syncController = object.Add<SyncController>();
     root->leaderboardController = object.Add<LeaderboardController>();
+    root->dailyQuest = object.Add<DailyQuest>();
     root->saveController = object.Add<SaveController>();
     root->forceUpdateController = object.Add<ForceUpdateController>();
     object.Add<TracelinVondu>();

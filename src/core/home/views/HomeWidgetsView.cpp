@@ -4,6 +4,9 @@
 #include "core/home/PopupDailyReward.h"
 #include "core/home/UIHomeScene.h"
 #include "core/popups/PopupBlockEvent.h"
+#include "core/quests/DailyQuestUI.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/SkeletonView.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
@@ -19,6 +22,8 @@ constexpr float CarouselHeight = 210;
 /// The carousel hangs below the awning's scallops.
 constexpr float CarouselDrop = 40;
 constexpr float DotSize = 22;
+/// The top bar's right end holds two of these beside the story pieces.
+constexpr float TopBarButton = 116;
 
 /// One banner page: a card with a disc on its left, a title and a line of text.
 struct BannerParts {
@@ -82,10 +87,59 @@ void BuildDots(SceneObject& carousel, UIHomeScene& widgets, int count)
     }
 }
 
+/// A row of the quest panel: an icon, what to finish, and the count.
+Ref<Text> QuestRow(SceneObject& parent, const std::string& name, std::string_view icon, const std::string& title)
+{
+    auto& row = ui::Tile(parent, name, {560, 112});
+    ui::Icon(row, "Icon", icon, 80)->Object().AnchorLeft({22, 0});
+    ui::Label(row, "Title", theme::Body, title)->Object().AnchorLeft({118, 0}).SetPivot({0, 0.5f});
+    const auto count = ui::Label(row, "Count", theme::Counter, "0/0");
+    count->Object().AnchorRight({-24, 0}).SetPivot({1, 0.5f});
+    return count;
+}
+
+/// The quest panel hangs from the quest button; a tap anywhere else folds it away.
+void BuildQuestPanel(SceneObject& canvas, Button& questButton)
+{
+    auto& root = ui::Area(canvas, "DailyQuestPanel");
+    const auto away = ui::PlainButton(root, "questAway", {0, 0});
+    away->Object().Stretch();
+    auto& card = ui::Card(root, "Card", {880, 420}).AnchorTopRight({-theme::Margin, -theme::TopBarHeight - 8});
+    card.SetPivot({1, 1});
+    ui::Label(card, "Title", theme::Heading, "Daily Quests")->Object().AnchorTopLeft({40, -26}).SetPivot({0, 1});
+    auto& rows = ui::Column(card, "Rows", 16).AnchorTopLeft({30, -110});
+    const auto panel = root.Add<DailyQuestUI>();
+    panel->questProgressText = QuestRow(rows, "MainRow", "picture", "Main pictures");
+    panel->questProgressText->Object().SetName("questProgressText");
+    panel->txtPicEditorFinish = QuestRow(rows, "SpecialRow", "book", "Special pictures");
+    panel->txtPicEditorFinish->Object().SetName("txtPicEditorFinish");
+
+    auto& giftPlace = ui::Area(card, "Gift").AnchorTopRight({-24, -100});
+    giftPlace.SetPivot({1, 1});
+    giftPlace.SetSize({240, 240});
+    auto& glow = ui::Rays(giftPlace, "rewardButtonNode", 300, theme::Gold.WithAlpha(0.6f));
+    panel->rewardButtonNode = &glow;
+    panel->rewardButton = ui::PlainButton(giftPlace, "rewardButton", {240, 240});
+    panel->gift = panel->rewardButton->face->AddChild("gift").SetSize({240, 240}).Add<SkeletonView>();
+    panel->gift->SetData(Skeletons::Load("quest-gift"));
+    panel->gift->State().SetAnimation(0, "idle", true);
+
+    // The bubble hangs below the card.
+    auto& bubble = ui::Tile(card, "giftBoxText", {820, 120}, theme::Paper).AnchorBottom({0, -16});
+    bubble.SetPivot({0.5f, 1});
+    panel->giftBoxText = &bubble;
+    panel->txtGitBox = ui::Label(bubble, "txtGitBox", theme::Aligned(theme::Body, TextAlign::Center), "", {780, 100});
+    bubble.SetActive(false);
+
+    root.SetActive(false);
+    questButton.onClick.Add(&root, [object = Ref<SceneObject>(&root)] { object->SetActive(!object->IsActiveSelf()); });
+    away->onClick.Add(&root, [object = Ref<SceneObject>(&root)] { object->SetActive(false); });
+}
+
 void BuildTopBarEntries(SceneObject& bar, UIHomeScene& widgets)
 {
-    widgets.dailyGiftButton = ui::RoundButton(bar, "dailyGiftButton", "gift");
-    widgets.dailyGiftButton->Object().AnchorRight({-theme::Margin, 0});
+    widgets.dailyGiftButton = ui::RoundButton(bar, "dailyGiftButton", "gift", TopBarButton);
+    widgets.dailyGiftButton->Object().AnchorRight({-theme::Spacing, 0});
 }
 
 Ref<PopupDailyReward> BuildPopupDailyReward(SceneObject& parent)
@@ -144,6 +198,8 @@ void BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& /*home*/)
 {
     const auto widgets = places.canvas.Add<UIHomeScene>();
     BuildTopBarEntries(places.topBar, *widgets);
+    const auto questButton = ui::RoundButton(places.topBar, "questButton", "quest", TopBarButton);
+    questButton->Object().AnchorRight({-theme::Spacing - TopBarButton - 12, 0});
 
     auto& carousel = ui::Area(places.screen, "Carousel");
     carousel.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1});
@@ -155,6 +211,7 @@ void BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& /*home*/)
     BuildEventsPage(*pager, *widgets);
     BuildDots(carousel, *widgets, pager->PageCount());
 
+    BuildQuestPanel(places.canvas, *questButton);
     widgets->iconNotiRank = &ui::Badge(places.leaderboardTab, "iconNotiRank").root;
     auto& blocker = ui::InputBlocker(places.canvas, "notClick");
     blocker.SetActive(false);
