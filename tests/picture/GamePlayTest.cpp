@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "picture/DataLevelSave.h"
 #include "picture/GameScene.h"
@@ -49,6 +50,28 @@ TEST_F(PictureLevel, PieceDroppedElsewhereReturnsToItsOwnPlaceAndTheOthersToThei
         EXPECT_NEAR(pieces[i]->Object().LocalPosition().x, resting[i], 1) << i;
     }
     EXPECT_TRUE(DataLevelSave::Placements(1).empty());
+}
+
+TEST_F(PictureLevel, ADragWithinSeventyDegreesOfUpLiftsAPieceAndAnyOtherScrollsTheStrip)
+{
+    Open();
+    const auto piece = Playing().pieces.front();
+    const auto& strip = *Controller().gameScene->controller;
+    struct Case {
+        Vec2 way;
+        bool lifts;
+    };
+    for (const auto& [way, lifts] : {Case{{-40, 40}, true}, Case{{-60, 12}, false}}) {
+        const Vec2 from = piece->Object().ScreenRect().Center();
+        Down(from);
+        Slide(from + way, 0.2);
+        EXPECT_EQ(piece->isDragging, lifts) << way.x << "," << way.y;
+        EXPECT_EQ(strip.scroll->IsEnabled(), !lifts);
+        Up();
+        RunSeconds(1);
+        EXPECT_FALSE(piece->isDragging);
+        EXPECT_EQ(piece->Object().Parent(), Controller().gameScene->contentInScrollView.Get());
+    }
 }
 
 TEST_F(PictureLevel, SnapsOnlyNearerThanHalfAUnitToAFreePostOfAnOpenRegion)
