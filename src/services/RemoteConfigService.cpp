@@ -151,9 +151,13 @@ void RemoteConfigService::Fetch(TimeSpan cacheExpiration, std::function<void(Out
         return;
     }
     HttpRequest request{.url = address + ConfigPath, .maxBytes = MaxConfigBytes, .timeout = RequestTimeout};
-    // The transfer may finish before `Send` returns, so it is reached through a slot that the callback shares. The
-    // slot is weak, since the transfer owns the callback.
-    auto transfer = std::make_shared<std::weak_ptr<WebTransfer>>();
+    // The transfer may finish before `Send` returns, so the callback reaches it through a slot that both threads
+    // share. The slot is weak, since the transfer owns the callback.
+    struct Slot {
+        std::mutex lock;
+        std::weak_ptr<WebTransfer> transfer;
+    };
+    auto slot = std::make_shared<Slot>();
     auto once = std::make_shared<std::once_flag>();
     // Counted as work until its answer has been handled, so that a virtual clock waits for the activation too.
     auto work = std::make_shared<std::optional<BackgroundWork>>(std::in_place);
@@ -164,12 +168,18 @@ void RemoteConfigService::Fetch(TimeSpan cacheExpiration, std::function<void(Out
             work->reset();
         });
     };
-    auto sent = Device::Current().GetWeb().Send(std::move(request), [transfer, finish] {
-        if (const auto running = transfer->lock()) {
+    auto sent = Device::Current().GetWeb().Send(std::move(request), [slot, finish] {
+        std::unique_lock guard(slot->lock);
+        const auto running = slot->transfer.lock();
+        guard.unlock();
+        if (running) {
             finish(*running);
         }
     });
-    *transfer = sent;
+    {
+        const std::scoped_lock guard(slot->lock);
+        slot->transfer = sent;
+    }
     if (sent->IsDone()) {
         finish(*sent);
     }
