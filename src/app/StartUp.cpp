@@ -16,6 +16,7 @@
 #include "foundations/constants/SceneName.h"
 #include "foundations/threads/SubThreadController.h"
 #include "jigsaw/menus/JigsawGamePlay.h"
+#include "jigsaw/menus/main/MainMenu.h"
 #include "jigsaw/video/VideoPuzzleTests.h"
 #include "online/SyncUtilities.h"
 #include "online/views/OnlineViews.h"
@@ -32,6 +33,7 @@ void RegisterScenes()
 {
     RegisterGallery();
     RegisterVideoPuzzleScenes();
+    RegisterJigsawMainMenu();
     RegisterLoadingScene();
     RegisterHomeScene();
     Scenes::Register(SceneName::GAME_PLAY, BuildGamePlay);

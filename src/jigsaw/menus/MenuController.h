@@ -111,8 +111,8 @@ public:
     bool IsCurrent() const;
     bool Interactable() const;
 
-    void Open();
-    void Close(bool animate);
+    virtual void Open();
+    virtual void Close(bool animate);
     void CloseSelf(bool animate);
     /// Swallows presses without answering them.
     void BlockInput();
@@ -123,6 +123,8 @@ public:
 protected:
     void OnCreate() override;
     void Start() override;
+    /// Those that are refreshed at each opening.
+    std::vector<Ref<MenuWidget>>& Widgets() { return widgets; }
 
 private:
     Ref<MenuController> controller;
