@@ -372,7 +372,8 @@ void GameScene::SetPointLevel(int point)
     // Until the leaderboard counts points, a win earns none, and the panel stays away.
     if (animPoint && point > 0) {
         animPoint->Object().SetActive(true);
-        animPoint->StartRoutine(animPoint->UpdatePointUI(point));
+        // On the screen, which runs while the win screen is still coming up.
+        StartRoutine(animPoint->UpdatePointUI(point));
     }
     if (txtPoint) {
         txtPoint->SetText(std::to_string(DataLevelSave::PointLevel));

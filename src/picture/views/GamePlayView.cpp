@@ -106,20 +106,25 @@ void BuildWinScreen(SceneObject& screen, GameScene& scene)
     ui::Label(saved, "Text", theme::Body, "Saved!");
     scene.youSaveSuccessfullyTextObj = saved;
 
-    auto& points = ui::Pill(win, "PointsPanel", {260, 98});
-    points.AnchorTop({0, 110});
+    auto& points = ui::Pill(*scene.fillProgressObj->Parent(), "PointsPanel", {360, 98});
+    // Where the region's progress was, which the win screen hides.
+    points.AnchorBottom({0, 10});
     ui::Icon(points, "icon", "trophy", 72)->Object().AnchorLeft({16, 0});
-    scene.txtPoint = ui::Label(points, "txtPoint", theme::Counter, "0");
-    scene.txtPoint->Object().AnchorLeft({104, 0});
+    const auto total = ui::Label(points, "txtTotalPoint", theme::Counter, "0");
+    total->Object().AnchorLeft({104, 0});
+    // The level's own points, counted away as they fly into the total.
+    scene.txtPoint = ui::Label(points, "txtPoint", theme::Colored(theme::Counter, theme::DarkGreen), "0");
+    scene.txtPoint->Object().AnchorRight({-24, 0});
     scene.animPoint = points.Add<AnimPointUI>();
-    scene.animPoint->txtPoint = scene.txtPoint;
+    scene.animPoint->txtPoint = total;
     scene.animPoint->icon = points.Find("icon");
-    scene.animPoint->iconPointLevel = scene.nextLv->Object();
+    scene.animPoint->iconPointLevel = scene.txtPoint->Object();
     scene.animPoint->txtCurrentPointLevel = scene.txtPoint;
     scene.animPoint->star = [](SceneObject& parent) {
         return Ref<SceneObject>(ui::Icon(parent, "Star", "star", 64)->Object());
     };
     points.SetActive(false);
+
     win.SetActive(false);
 }
 
