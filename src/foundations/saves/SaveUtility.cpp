@@ -27,16 +27,24 @@ void Require(const Files::Result& result)
     }
 }
 
+// The caller's value, its default, is touched only by a value that reads whole.
 bool Take(const Json& stored, bool& value)
 {
+    if (!stored.IsBool()) {
+        return false;
+    }
     value = stored.AsBool(value);
-    return stored.IsBool();
+    return true;
 }
 
 bool Take(const Json& stored, int& value)
 {
-    value = stored.AsInt(value);
-    return stored.IsInteger() && stored.AsInt64() == value;
+    const int read = stored.AsInt(value);
+    if (!stored.IsInteger() || stored.AsInt64() != read) {
+        return false;
+    }
+    value = read;
+    return true;
 }
 
 } // namespace
