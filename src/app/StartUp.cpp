@@ -25,6 +25,7 @@
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAddress.h"
 #include "services/Settings.h"
+#include "story/IntroController.h"
 #include "story/views/StoryGamePlayView.h"
 
 namespace velmora {
@@ -43,6 +44,7 @@ void RegisterScenes()
 
 void RegisterResources()
 {
+    RegisterIntro();
     RegisterCommonPopups();
     RegisterPicturesPage();
     RegisterOnlineTemplates();

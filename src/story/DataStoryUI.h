@@ -25,6 +25,8 @@ public:
     void Refresh();
     /// Opens the current chapter.
     static void OpenCurrentChapter();
+    /// Where the list stands for the newest unlocked chapter, a record id or a chapter number.
+    static float ListOffset(int levelUnlockStory, float cellHeight);
 
 protected:
     void OnEnable() override { Refresh(); }

@@ -28,8 +28,16 @@ public:
     Ref<Button> playBtn;
     Ref<SceneObject> lockedMark;
     Ref<SceneObject> doneMark;
+    /// The current chapter's progress: a bar and "done/steps".
+    Ref<SceneObject> process;
+    Ref<Image> processBar;
+    Ref<Text> processText;
 
     void Show(State state);
+    /// For the current chapter.
+    void ShowProgress(int done);
+    /// Leaves a finished chapter to be played afresh, then opens the story, or the intro the first time.
+    void OnClickSelectLevel();
     /// "Chapter 1".
     std::string ChapterCaption() const;
     State Shown() const { return shown; }

@@ -5,6 +5,7 @@
 #include "platform/Preferences.h"
 #include "story/BtnSelectStep.h"
 #include "story/DataChapterSave.h"
+#include "story/DataStoryUI.h"
 #include "story/GamePlayStoryCtrl.h"
 #include "story/LevelCtrl.h"
 #include "story/NewAnimController.h"
@@ -32,6 +33,12 @@ TEST(StoryScreen, FillsTowardsTheLastButOneMarkerAndReplaysOnlyAChapterThatExist
     EXPECT_TRUE(StoryGameScene::CanReplay(3, 3, false));
     EXPECT_FALSE(StoryGameScene::CanReplay(4, 3, false));
     EXPECT_FALSE(StoryGameScene::CanReplay(2, 3, true));
+
+    // The list stands by the newest unlocked chapter, counted modulo 5001: the stored default is a cell above the
+    // first.
+    EXPECT_FLOAT_EQ(DataStoryUI::ListOffset(5001, 700), -690);
+    EXPECT_FLOAT_EQ(DataStoryUI::ListOffset(1, 700), 10);
+    EXPECT_FLOAT_EQ(DataStoryUI::ListOffset(3, 700), 1410);
 }
 
 /// Opens the first chapter past its first dialogue, with what the test stored.

@@ -6,6 +6,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/widgets/Widgets.h"
 #include "foundations/localisation/Localization.h"
 #include "story/DataStoryUI.h"
@@ -13,6 +14,8 @@
 #include "story/JigsawGiftRecive.h"
 #include "story/ScrollSpeedDetector.h"
 #include "story/StoryElement.h"
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -22,6 +25,7 @@ using Localization::Get;
 constexpr Vec2 HelpSize{600, 112};
 constexpr Vec2 CardSize{1000, 660};
 constexpr Vec2 PictureSize{952, 420};
+constexpr float CardSpacing = 40;
 constexpr int GiftOrder = 3000;
 
 Ref<StoryElement> BuildChapterCard(SceneObject& parent, const StoryChapter& chapter)
@@ -46,6 +50,14 @@ Ref<StoryElement> BuildChapterCard(SceneObject& parent, const StoryChapter& chap
     element->statusText = ui::Label(words, "statusText", theme::Caption);
     element->statusText->Object().AnchorBottomLeft();
 
+    auto& process = words.AddChild("process").SetSize({420, 40}).AnchorBottomLeft();
+    const auto bar = ui::ProgressBar(process, "processBar", "Fill", {300, 28});
+    bar.root.AnchorLeft({0, 0});
+    element->processBar = bar.fill;
+    element->processText = ui::Label(process, "processText", theme::Caption, "0/0");
+    element->processText->Object().AnchorLeft({316, 0}).SetPivot({0, 0.5f});
+    element->process = process;
+
     auto& side = card.AddChild("Side").SetSize({260, 150}).AnchorBottomRight({-32, theme::CardLip + 10});
     element->playBtn = ui::PrimaryButton(side, "playBtn", Get("lb_play"), {240, 120});
     auto& locked = ui::Circle(side, "lockedMark", 120, theme::Sand)->Object().AnchorRight({-60, 0});
@@ -62,6 +74,7 @@ class StoryPage : public HomeTabPage {
 public:
     Ref<DataStoryUI> dataStory;
     Ref<ScrollSpeedDetector> speedDetector;
+    Ref<ScrollView> list;
     Ref<Text> curTime;
 
     void Attach(HomeScene& home) override
@@ -106,7 +119,8 @@ Ref<StoryPage> BuildStoryPage(SceneObject& parent)
     auto& root = ui::Area(parent, "StoryContent");
     const auto page = root.Add<StoryPage>();
     const Insets padding{theme::Margin, 2 * theme::Margin, theme::Margin, theme::AwningDrop + theme::Margin};
-    const auto scroll = ui::ScrollList(root, "storyList", Axis::Vertical, 40, padding);
+    const auto scroll = ui::ScrollList(root, "storyList", Axis::Vertical, CardSpacing, padding);
+    page->list = scroll;
 
     auto& header = ui::Column(*scroll->content, "Header", 4);
     page->curTime = ui::Label(header, "curTime", theme::Caption);
