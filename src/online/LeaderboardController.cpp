@@ -127,11 +127,14 @@ void BaseLeaderboard::OnAroundFetched(const LeaderboardPage& page, std::vector<L
         }
     }
     SetLeaderboardVersion(static_cast<int>(page.version));
+    const BackendFailure logFailure{this, [](const BackendError& error) {
+                                        Log::Warning("The leaderboard points could not be pushed: {}", error.message);
+                                    }};
     if (push && SelfData) {
-        SyncPointWithServer(nullptr, nullptr, true);
+        SyncPointWithServer(nullptr, logFailure, true);
     } else if (push) {
         // Fetched again once the points are up, so that a player new to the board finds their own row on it.
-        SyncPointWithServer({this, [this] { FetchLeaderboardData(nullptr, nullptr); }}, nullptr, true);
+        SyncPointWithServer({this, [this] { FetchLeaderboardData(nullptr, nullptr); }}, logFailure, true);
     }
     SetLeaderboard(std::move(top));
     onSuccess();

@@ -1,6 +1,7 @@
 #include "core/leaderboard/LeaderBoardUI.h"
 
 #include "core/effects/MoneyEffectController.h"
+#include "core/home/UIHomeScene.h"
 #include "core/leaderboard/PopupRename.h"
 #include "core/popups/SettingsBox.h"
 #include "core/profile/UseProfile.h"
@@ -119,6 +120,9 @@ void LeaderBoardUI::InitLeaderBoard()
         notiRename->SetActive(false);
     }
     DataLevelSave::SetSuggestRank(true);
+    if (UIHomeScene::instance && UIHomeScene::instance->iconNotiRank) {
+        UIHomeScene::instance->iconNotiRank->SetActive(false);
+    }
 }
 
 void LeaderBoardUI::OnIqLeaderboardChange()

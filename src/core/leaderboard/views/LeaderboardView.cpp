@@ -17,15 +17,18 @@ namespace {
 
 constexpr float RowWidth = 1016;
 constexpr float RowHeight = 124;
-constexpr float ListTop = 700;
-constexpr float OwnCardHeight = 196;
+constexpr float PodiumHeight = 480;
+/// Clear of the page dots of the cards above the page.
+constexpr float PodiumDrop = 24;
+constexpr float ListTop = PodiumDrop + PodiumHeight + 16;
+constexpr float OwnCardHeight = 170;
 /// Clear of the selected tab, which stands above the tab bar.
 constexpr float OwnCardLift = 40;
 
 /// Gold, silver and bronze.
 constexpr std::array PlaceColors{theme::Gold, Color::Hex(0xd9d4cc), Color::Hex(0xd99a62)};
-constexpr std::array PlaceHeights{170.0f, 120.0f, 90.0f};
-constexpr std::array PlaceAvatars{210.0f, 170.0f, 170.0f};
+constexpr std::array PlaceHeights{140.0f, 100.0f, 76.0f};
+constexpr std::array PlaceAvatars{180.0f, 140.0f, 140.0f};
 /// Second on the left, first in the middle, third on the right.
 constexpr std::array PlaceX{0.0f, -336.0f, 336.0f};
 
@@ -87,7 +90,7 @@ Ref<LeaderboardElementUI> BuildPlace(SceneObject& podium, int place)
     const float avatarSize = PlaceAvatars[place];
     const float height = PlaceHeights[place];
     auto& column = podium.AddChild("Place " + std::to_string(place + 1));
-    column.SetSize({320, 480});
+    column.SetSize({320, PodiumHeight});
     column.AnchorBottom({PlaceX[place], 0});
     const auto row = column.Add<LeaderboardElementUI>();
 
@@ -114,13 +117,9 @@ Ref<LeaderBoardUI> BuildLeaderboardPage(SceneObject& parent)
     auto& root = ui::Area(parent, "Leaderboard", {.top = theme::AwningDrop});
     const auto page = root.Add<LeaderBoardUI>();
 
-    auto& filters = ui::Row(root, "Filters", theme::Spacing).AnchorTop({0, -12});
-    page->onWorld = ui::PrimaryButton(filters, "onWorld", "World", {260, 100});
-    page->onArea = ui::SecondaryButton(filters, "onArea", "Area", {260, 100});
-
     auto& podium = root.AddChild("Podium");
-    podium.SetSize({1080, 500});
-    podium.AnchorTop({0, -170});
+    podium.SetSize({1080, PodiumHeight});
+    podium.AnchorTop({0, -PodiumDrop});
     // The middle place stands in front of the other two.
     for (const int place : {1, 2, 0}) {
         page->topLeaderboard[place] = BuildPlace(podium, place);
@@ -141,6 +140,12 @@ Ref<LeaderBoardUI> BuildLeaderboardPage(SceneObject& parent)
     ranks->cellSize = {RowWidth, RowHeight};
     page->rankController = ranks;
 
+    // Above the lower places, which stand lower than the first.
+    page->onWorld = ui::PrimaryButton(root, "onWorld", "World", {220, 84});
+    page->onWorld->Object().AnchorTopLeft({theme::Margin + 10, -4});
+    page->onArea = ui::SecondaryButton(root, "onArea", "Area", {220, 84});
+    page->onArea->Object().AnchorTopRight({-theme::Margin - 10, -4});
+
     auto& own =
         ui::Tile(root, "myLeaderboard", {RowWidth, OwnCardHeight}, theme::Butter).AnchorBottom({0, OwnCardLift});
     const auto mine = own.Add<LeaderboardElementUI>();
@@ -148,14 +153,14 @@ Ref<LeaderBoardUI> BuildLeaderboardPage(SceneObject& parent)
         ui::Label(own, "rankingText", theme::Aligned(theme::Heading, TextAlign::Center), "—", {110, 80});
     mine->rankingText->Object().AnchorLeft({theme::Margin, 0});
     auto& avatarSlot = own.AddChild("Avatar");
-    avatarSlot.SetSize({140, 140});
+    avatarSlot.SetSize({124, 124});
     avatarSlot.AnchorLeft({150, 0});
-    BuildAvatar(avatarSlot, *mine, 140, theme::Wood, false);
+    BuildAvatar(avatarSlot, *mine, 124, theme::Wood, false);
     mine->displayNameText = ui::Label(own, "txtMyname", NameStyle(theme::Heading, TextAlign::Left), "", {420, 70});
-    mine->displayNameText->Object().AnchorLeft({310, 24});
+    mine->displayNameText->Object().AnchorLeft({300, 22});
     auto& points = own.AddChild("Points");
     points.SetSize({240, 60});
-    points.AnchorLeft({310, -40});
+    points.AnchorLeft({300, -36});
     ui::Icon(points, "Star", "star", 52)->Object().AnchorLeft();
     mine->pointText = ui::Label(points, "pointText", theme::Aligned(theme::Counter, TextAlign::Left), "0", {180, 60});
     mine->pointText->Object().AnchorLeft({64, 0});
