@@ -133,14 +133,12 @@ TEST_F(Leaderboard, RenameReachesTheHostAndThePlayersOwnRows)
     UseProfile::SetIqLeaderboardVersion(0);
     UseProfile::SetIqPoint(5);
     bool done = false;
-    Board().FetchLeaderboardData({&owner, [&] { done = true; }}, nullptr);
+    Board().SyncPointWithServer({&owner, [&] { done = true; }}, nullptr, true);
     Await(done);
     done = false;
     Board().FetchLeaderboardData({&owner, [&] { done = true; }}, nullptr);
     Await(done);
     ASSERT_TRUE(Board().SelfData);
-    // The look again that follows a first push.
-    RunSeconds(1);
 
     done = false;
     Sync().SaveName("<b>Wren</b>", {&owner, [&] { done = true; }}, {&owner, [] { FAIL() << "rename failed"; }});
