@@ -9,6 +9,7 @@
 #include "core/home/views/HomeView.h"
 #include "core/leaderboard/LeaderBoardUI.h"
 #include "core/loading/LoadingScene.h"
+#include "core/popups/DialogueRate.h"
 #include "core/popups/views/PopupViews.h"
 #include "core/sound/MusicManager.h"
 #include "core/startup/ApplicationStart.h"
@@ -47,6 +48,7 @@ void RegisterResources()
     RegisterIntro();
     RegisterCommonPopups();
     RegisterPicturesPage();
+    RegisterRateGameBox();
     RegisterOnlineTemplates();
     RegisterLeaderboardPage();
 }

@@ -1,5 +1,6 @@
 #include "content/cache/StaticController.h"
 #include "content/levels/LevelConfigUtilities.h"
+#include "core/popups/DialogueRate.h"
 #include "core/profile/UseProfile.h"
 #include "core/root/GameController.h"
 #include "core/saves/SaveController.h"
@@ -48,6 +49,9 @@ Routine Level::Win()
         TweenScale(button->Object(), 0, HintFadeTime).Eased(Ease::InBack).OnComplete(button.Get(), [button] {
             button->Object().SetActive(false);
         });
+    }
+    if (game->IsShowRate()) {
+        DialogueRate::Setup()->Show();
     }
     game->gameScene->PlayEmoji(EmojiGame::Fun);
     co_await WaitSeconds(0.5);

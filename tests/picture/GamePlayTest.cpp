@@ -155,6 +155,21 @@ TEST_F(PictureLevel, WinningAnOlderLevelRaisesNothing)
     EXPECT_EQ(DataChapterSave::CurrentJigsaw, piecesBefore);
 }
 
+TEST_F(PictureLevel, TheFirstWinOfTheThirdLevelAsksForARatingOnce)
+{
+    Prefs().SetInt("CURRENT_LEVEL", 3);
+    Prefs().SetInt("CURRENT_LEVEL_PLAY_1", 3);
+    Open();
+    Playing().TestLevel();
+    ASSERT_TRUE(RunUntil([] { return IsShown("DialogueRate"); }, 3));
+    RunSeconds(0.5);
+    Tap("rateBtn");
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsShown("DialogueRate"));
+    EXPECT_EQ(Prefs().GetInt("CAN_SHOW_RATE", 1), 0);
+    EXPECT_EQ(app->GetDevice().Controls().OpenedLinks().size(), 1);
+}
+
 TEST_F(PictureLevel, LosingTheFocusPutsALiftedPieceBack)
 {
     Open();
