@@ -9,7 +9,12 @@ namespace {
 
 class Gallery : public testing::Test {
 protected:
-    void SetUp() override { player.UntilScene("Gallery"); }
+    void SetUp() override
+    {
+        player.UntilScene("Gallery");
+        // The start-up's own work, such as fetching the remote configuration, is over by then.
+        player.Wait(2);
+    }
 
     Player player{{"--scene", "Gallery", "--size", "540x960"}};
 };
