@@ -3,6 +3,7 @@
 #include "engine/jobs/Jobs.h"
 #include "platform/Log.h"
 #include "platform/Web.h"
+#include "services/SocketIoPacket.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
@@ -30,18 +31,10 @@ using tcp = asio::ip::tcp;
 using Error = beast::error_code;
 using Arguments = SocketIoSocket::Arguments;
 
-/// Engine.IO's own packets, the first letter of each message.
-constexpr char Open = '0';
-constexpr char CloseTransport = '1';
-constexpr char Ping = '2';
+/// What the client itself sends: Engine.IO's pong and message, and Socket.IO's connect inside a message.
 constexpr char Pong = '3';
 constexpr char Message = '4';
-/// Socket.IO's packets, the letter after that.
 constexpr char Connect = '0';
-constexpr char Disconnect = '1';
-constexpr char Event = '2';
-constexpr char Ack = '3';
-constexpr char ConnectError = '4';
 
 constexpr double FirstRetrySeconds = 1;
 constexpr double LastRetrySeconds = 5;
@@ -220,67 +213,42 @@ private:
 
     void Receive(std::string_view text)
     {
-        if (text.empty()) {
+        const auto packet = SocketIoPacket::Read(text, &encoder);
+        if (!packet) {
             return;
         }
-        switch (text[0]) {
-        case Open: {
-            const auto handshake = Json::Parse(text.substr(1)).value_or(Json());
-            pingInterval = handshake["pingInterval"].AsDouble(25000) / 1000;
-            pingTimeout = handshake["pingTimeout"].AsDouble(20000) / 1000;
+        using Kind = SocketIoPacket::Packet::Kind;
+        switch (packet->kind) {
+        case Kind::Open:
+            pingInterval = packet->pingInterval;
+            pingTimeout = packet->pingTimeout;
             Write(std::string{Message, Connect});
             return;
-        }
-        case Ping:
+        case Kind::Ping:
             ArmHeartbeat(pingInterval + pingTimeout);
             Write(std::string{Pong});
             return;
-        case CloseTransport:
+        case Kind::Close:
             return Fail("transport close", false);
-        case Message:
-            if (text.size() >= 2) {
-                ReceivePacket(text[1], text.substr(2));
-            }
-            return;
-        default:
-            return;
-        }
-    }
-
-    void ReceivePacket(char type, std::string_view body)
-    {
-        switch (type) {
-        case Connect:
+        case Kind::Connect:
             admitted = true;
             ArmHeartbeat(pingInterval + pingTimeout);
             deliver({Delivery::Kind::Connected});
-            for (auto& text : std::exchange(held, {})) {
-                Send(std::move(text));
+            for (auto& held : std::exchange(held, {})) {
+                Send(std::move(held));
             }
             return;
-        case Disconnect:
+        case Kind::Disconnect:
             return Fail("io server disconnect", true);
-        case ConnectError:
-            return Fail(Json::Parse(body).value_or(Json())["message"].AsString("connect_error"), false);
-        case Event:
-        case Ack: {
-            int id = -1;
-            const auto digits = body.find_first_not_of("0123456789");
-            if (digits != 0 && digits != std::string_view::npos) {
-                std::from_chars(body.data(), body.data() + digits, id);
-                body.remove_prefix(digits);
-            }
-            Arguments arguments = encoder.Decode(body);
-            if (type == Ack) {
-                deliver({Delivery::Kind::Ack, {}, id, std::move(arguments)});
-            } else if (!arguments.empty() && arguments.front().IsString()) {
-                std::string name = arguments.front().AsString();
-                arguments.erase(arguments.begin());
-                deliver({Delivery::Kind::Event, std::move(name), id, std::move(arguments)});
-            }
+        case Kind::ConnectError:
+            return Fail(packet->name, false);
+        case Kind::Event:
+            deliver({Delivery::Kind::Event, packet->name, packet->ackId, packet->arguments});
             return;
-        }
-        default:
+        case Kind::Ack:
+            deliver({Delivery::Kind::Ack, {}, packet->ackId, packet->arguments});
+            return;
+        case Kind::Pong:
             return;
         }
     }
@@ -395,13 +363,12 @@ public:
     void Emit(const std::string& event, Arguments arguments, Action<const Arguments&> ack) override
     {
         arguments.insert(arguments.begin(), Json(event));
-        std::string text{Message, Event};
+        int id = -1;
         if (ack) {
-            const int id = nextAck++;
+            id = nextAck++;
             acks.emplace(id, std::move(ack));
-            text += std::to_string(id);
         }
-        text += encoder->Encode(arguments);
+        std::string text = SocketIoPacket::EventText(encoder->Encode(arguments), id);
         asio::post(io, [this, text = std::move(text)]() mutable {
             if (attempt) {
                 std::visit([&](auto& connection) { connection->Send(std::move(text)); }, *attempt);

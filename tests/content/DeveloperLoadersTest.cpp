@@ -89,6 +89,14 @@ TEST_F(DeveloperLoaders, ADownloadedPackageIsFetchedOnceAndOpenedOnce)
 
     const auto path = DownloadAssetParcel::PathOf(LoadAndUseAssetParcel::FileName);
     {
+        const std::jthread answering([&] { server.Answer(Reply("no such level", 404)); });
+        download->OnClick();
+        RunFrames(30);
+        BackgroundWork::Settle(5);
+        RunFrames(5);
+    }
+    EXPECT_FALSE(Files::Exists(path));
+    {
         const std::jthread answering([&] { server.Answer(Reply(PackageFile::Join(SampleEntries()))); });
         download->OnClick();
         ASSERT_TRUE(RunUntil([&] { return Files::Exists(path); }, 5));

@@ -43,8 +43,8 @@ Routine DownloadAssetParcel::downloadAsset(std::string address)
     const auto request = WebRequest::Get(this, std::move(address));
     co_await request.Finished();
     const auto& response = request.Response();
-    // An error status still brings a body, and is stored like any other.
-    if (response.result != WebResult::Success && response.result != WebResult::ProtocolError) {
+    // An error status is a failure too: its body is the server's complaint, not the package.
+    if (response.result != WebResult::Success) {
         Log::Info("Error while Downloading Data: {}", response.error);
         co_return;
     }
