@@ -218,8 +218,8 @@ void BtnSelectLevel::HandleCanClick()
 
 void BtnSelectLevel::ChangeUIProcess()
 {
-    const int done = DataLevelSave::TotalPicesDone(realID);
     const int count = bundle->pieceCount;
+    const int done = DataLevelSave::TotalPicesDone(realID, count);
     const bool partly = done != 0 && done != count;
     process->SetActive(partly);
     if (partly) {

@@ -94,6 +94,11 @@ int DataLevelSave::TotalPicesDone(int idLevel)
     return static_cast<int>(Placements(idLevel).size());
 }
 
+int DataLevelSave::TotalPicesDone(int idLevel, int postCount)
+{
+    return static_cast<int>(std::ranges::count_if(Placements(idLevel), [postCount](int id) { return id < postCount; }));
+}
+
 bool DataLevelSave::IsLevelComplete(int idLevel)
 {
     return Prefs().GetInt(CompleteKey(idLevel)) == 1;

@@ -38,6 +38,8 @@ public:
     /// out.
     static std::vector<int> Placements(int level);
     static int TotalPicesDone(int idLevel);
+    /// The same, counting only ids that name one of the level's posts, which run from 0 to `postCount` - 1.
+    static int TotalPicesDone(int idLevel, int postCount);
 
     static bool IsLevelComplete(int idLevel);
     static void SetCompleteLevel(int idLevel, bool value);

@@ -104,8 +104,7 @@ void GamePlayController::CountDonePiece()
     }
     const int total = static_cast<int>(level->lsDataGoalsPost.size());
     const int levelId = level->bundle.levelId;
-    const int done =
-        DataLevelSave::IsLevelComplete(levelId) ? total : std::min(total, DataLevelSave::TotalPicesDone(levelId));
+    const int done = DataLevelSave::IsLevelComplete(levelId) ? total : DataLevelSave::TotalPicesDone(levelId, total);
     gameScene->numberPiece->SetText(std::to_string(done) + "/" + std::to_string(total));
 }
 

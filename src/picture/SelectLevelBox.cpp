@@ -80,7 +80,7 @@ void SelectLevelBox::SetUI(const LevelData& data)
     KillTweens(*board);
     TweenScale(*board, 1, BoardTime).Eased(Ease::OutBack);
     descriptionText->SetText(fmt::format("Level {}: \"{}\"", data.showLevel(), data.description));
-    const int done = DataLevelSave::TotalPicesDone(data.levelId);
+    const int done = DataLevelSave::TotalPicesDone(data.levelId, data.pieceCount);
     const bool finished = done == data.pieceCount || DataLevelSave::IsLevelComplete(data.levelId);
     playBtn->Object().SetActive(!finished);
     replayBtn->Object().SetActive(finished);

@@ -106,6 +106,7 @@ TEST_F(PictureLevel, ResumesTheStoredPostsAndSkipsItemsThatNameNothing)
     }
     EXPECT_EQ(StripCount(), static_cast<int>(Playing().lsDataGoalsPost.size()) - 2);
     EXPECT_EQ(DataLevelSave::GetSaveLevel(1), "3,x,3,99,1,");
+    EXPECT_EQ(Controller().gameScene->numberPiece->GetText(), "2/8");
     EXPECT_EQ(Controller().state, StateGame::Playing);
 }
 

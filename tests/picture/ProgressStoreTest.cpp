@@ -48,6 +48,8 @@ TEST_F(ProgressStore, ReplayMarkerClearsCompletionAndGivesWayToTheFirstPlacement
 
     DataLevelSave::AddPlacement(7, 9);
     EXPECT_EQ(DataLevelSave::GetSaveLevel(7), "9,");
+    EXPECT_EQ(DataLevelSave::TotalPicesDone(7, 10), 1);
+    EXPECT_EQ(DataLevelSave::TotalPicesDone(7, 9), 0);
     EXPECT_EQ(DataLevelSave::Placements(7), std::vector<int>{9});
 }
 
