@@ -74,6 +74,15 @@ TEST_F(PictureLevel, ADragWithinSeventyDegreesOfUpLiftsAPieceAndAnyOtherScrollsT
     }
 }
 
+TEST_F(PictureLevel, TheWheelScrollsTheStripSideways)
+{
+    Open();
+    const auto& view = *Controller().gameScene->controller->scroll;
+    Wheel(view.Object().ScreenRect().Center(), -2);
+    RunSeconds(0.5);
+    EXPECT_GT(view.Offset().x, 100);
+}
+
 TEST_F(PictureLevel, SnapsOnlyNearerThanHalfAUnitToAFreePostOfAnOpenRegion)
 {
     // The second level has two regions.
