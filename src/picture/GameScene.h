@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Maths.h"
 #include "core/boxes/BaseScene.h"
+#include "engine/Maths.h"
 
 #include <functional>
 #include <string>
