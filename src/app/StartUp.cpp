@@ -10,6 +10,7 @@
 #include "core/leaderboard/LeaderBoardUI.h"
 #include "core/loading/LoadingScene.h"
 #include "core/popups/DialogueRate.h"
+#include "core/popups/OtherPopups.h"
 #include "core/popups/views/PopupViews.h"
 #include "core/sound/MusicManager.h"
 #include "core/startup/ApplicationStart.h"
@@ -46,6 +47,7 @@ void RegisterScenes()
 void RegisterResources()
 {
     RegisterIntro();
+    RegisterOtherPopups();
     RegisterCommonPopups();
     RegisterPicturesPage();
     RegisterRateGameBox();

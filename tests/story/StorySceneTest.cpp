@@ -2,6 +2,7 @@
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "platform/Preferences.h"
 #include "story/BtnSelectStep.h"
 #include "story/DataChapterSave.h"
@@ -14,6 +15,8 @@
 #include "support/Game.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -169,6 +172,25 @@ TEST_F(StoryScene, AMissingChapterGoesHomeWithAMessageAndSpendsNothing)
     Tap("yesBtn");
     RunUntilScene("HomeScene");
     EXPECT_EQ(DataChapterSave::TotalJigsaw(), 2);
+}
+
+TEST_F(StoryScene, TheScreenShowsNoHintOrSaveButtonYetItsHintTakesOneAndItsSaveAsksForThePicture)
+{
+    UseProfile::SetHint(2);
+    Open();
+    EXPECT_FALSE(IsShown("hintBtn"));
+    EXPECT_FALSE(IsShown("saveImageBtn"));
+    const auto scene = Story()->storyGameScene;
+    scene->OnClickCheckHint();
+    EXPECT_EQ(UseProfile::Hint(), 1);
+    // Without a finished picture in hand, the save says so and fetches it again, spending nothing.
+    scene->OnClickSaveImage();
+    RunSeconds(0.2);
+    const auto texts = SceneObject::Stage().GetAllInChildren<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const Ref<Text>& text) {
+        return text->GetText() == "Image is not ready yet!\nCheck your internet connection and try again!";
+    }));
+    EXPECT_EQ(UseProfile::Hint(), 1);
 }
 
 } // namespace
