@@ -171,11 +171,12 @@ TEST_F(PictureLevel, TheFirstWinOfTheThirdLevelAsksForARatingOnce)
     Prefs().SetInt("CURRENT_LEVEL_PLAY_1", 3);
     Open();
     Playing().TestLevel();
-    ASSERT_TRUE(RunUntil([] { return IsShown("DialogueRate"); }, 3));
+    ASSERT_TRUE(RunUntil([] { return IsShown("RateGameBox"); }, 3));
     RunSeconds(0.5);
-    Tap("rateBtn");
+    Tap("Star 5");
+    Tap("btnConfirm");
     RunSeconds(0.5);
-    EXPECT_FALSE(IsShown("DialogueRate"));
+    EXPECT_FALSE(IsShown("RateGameBox"));
     EXPECT_EQ(Prefs().GetInt("CAN_SHOW_RATE", 1), 0);
     EXPECT_EQ(app->GetDevice().Controls().OpenedLinks().size(), 1);
 }

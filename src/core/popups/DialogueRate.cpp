@@ -1,69 +1,101 @@
 #include "core/popups/DialogueRate.h"
 
+#include "core/effects/MoneyEffectController.h"
 #include "core/links/Links.h"
 #include "core/profile/UseProfile.h"
+#include "core/remote/RemoteConfigController.h"
+#include "core/sound/MusicManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/widgets/Widgets.h"
+#include "engine/ui/Image.h"
 #include "foundations/constants/PathTemplates.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+
+#include <exception>
 
 namespace velmora {
 namespace {
 
-Ref<DialogueRate> BuildRateGameBox(SceneObject& parent)
+void PlayClick()
 {
-    const auto frame = ui::PopupFrame(parent, "DialogueRate",
-                                      {.title = "Enjoying it?", .size = {920, 860}, .closeButton = "closeBtn"});
-    const auto box = frame.root.Add<DialogueRate>();
-    box->mainPanel = &frame.panel;
-    auto& stars = ui::Row(frame.body, "Stars", 12).AnchorTop({0, -30});
-    for (int i = 0; i < 5; ++i) {
-        ui::Icon(stars, "Star", "star", 110);
+    if (MusicManager::Instance) {
+        MusicManager::Instance->PlayClickSound();
     }
-    auto style = theme::Aligned(theme::Body, TextAlign::Center);
-    style.wrap = true;
-    ui::Label(frame.body, "messegerText", style,
-              "If the pictures have brought you a cosy moment, a few stars in the store would make our day.",
-              {776, 220})
-        ->Object()
-        .AnchorTop({0, -190});
-    auto& row = ui::Row(frame.body, "Buttons", 2 * theme::Spacing).AnchorBottom();
-    box->laterBtn = ui::SecondaryButton(row, "laterBtn", "Never", {340, 144});
-    box->rateBtn = ui::PrimaryButton(row, "rateBtn", "Rate", {340, 144});
-    box->closeBtn = frame.closeButton;
-    box->rateBtn->onClick.Add(box.Get(), &DialogueRate::OnRate);
-    box->laterBtn->onClick.Add(box.Get(), &DialogueRate::OnNever);
-    box->closeBtn->onClick.Add(box.Get(), &DialogueRate::Close);
-    return box;
 }
 
 } // namespace
 
+void ReviewInAppController::ShowReview(const Action<>& /*actionErorr*/) {}
+
 Ref<DialogueRate> DialogueRate::Setup()
 {
     if (!instance) {
-        instance = Templates::InstantiateObject(PathTemplates::RATE_GAME_BOX);
+        instance = Templates::Instantiate<DialogueRate>(PathTemplates::RATE_GAME_BOX);
+        instance->Init();
     }
-    instance->SetActive(true);
-    return instance->Get<DialogueRate>();
+    instance->Object().SetActive(true);
+    return instance;
 }
 
-void DialogueRate::OnRate()
+void DialogueRate::Init()
 {
-    UseProfile::SetCanShowRate(false);
-    Links::OpenStore();
+    btnConfirm->onClick.Add(this, &DialogueRate::RateAction);
+    btnClose->onClick.Add(this, &DialogueRate::CloseAction);
+    for (int star = 0; star < static_cast<int>(lstBtnStar.size()); ++star) {
+        lstBtnStar[star]->onClick.Add(this, [this, star] { ClickStar(star + 1); });
+    }
+}
+
+void DialogueRate::ClickStar(int index)
+{
+    countStar = index;
+    for (int star = 0; star < static_cast<int>(lstImgStar.size()); ++star) {
+        lstImgStar[star]->SetSprite(lstSprStar[star < index ? 1 : 0]);
+    }
+}
+
+void DialogueRate::InitState()
+{
+    ClickStar(0);
+}
+
+void DialogueRate::RateAction()
+{
+    PlayClick();
+    if (countStar <= 0) {
+        return;
+    }
+    if (countStar == StarCount) {
+        UseProfile::SetCanShowRate(false);
+        try {
+            const bool inApp = RemoteConfigController::GetBoolConfig("on_review_inapp_rate", false);
+            if (inApp && Device::Current().ApiLevel() >= MIN_API_LEVEL_REVIEW && reviewInAppController) {
+                reviewInAppController->ShowReview({this, [] { Links::OpenStore(); }});
+            } else {
+                Links::OpenStore();
+            }
+        } catch (const std::exception& error) {
+            Log::Warning("The store page could not be opened: {}", error.what());
+        }
+    } else {
+        ShowTextThankRate();
+    }
+    CloseAction();
+}
+
+void DialogueRate::CloseAction()
+{
+    PlayClick();
     Close();
 }
 
-void DialogueRate::OnNever()
+void DialogueRate::ShowTextThankRate()
 {
-    UseProfile::SetCanShowRate(false);
-    Close();
-}
-
-void RegisterRateGameBox()
-{
-    Templates::Register(PathTemplates::RATE_GAME_BOX, BuildRateGameBox);
+    if (MoneyEffectController::Instance) {
+        MoneyEffectController::Instance->SpawnEffectText_FlyUp(
+            btnConfirm->Object().WorldPosition(), "Thank you for the review!", Color::White(), true, false, nullptr);
+    }
 }
 
 } // namespace velmora

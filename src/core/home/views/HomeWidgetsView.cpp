@@ -3,12 +3,15 @@
 #include "core/home/HomeScene.h"
 #include "core/home/PopupDailyReward.h"
 #include "core/home/UIHomeScene.h"
+#include "core/popups/DialogueRate.h"
 #include "core/popups/PopupBlockEvent.h"
 #include "core/quests/DailyQuestUI.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonView.h"
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PageView.h"
 #include "engine/widgets/Widgets.h"
 #include "foundations/constants/PathTemplates.h"
@@ -186,6 +189,31 @@ Ref<PopupBlockEvent> BuildPopupBlockEvent(SceneObject& parent)
     return box;
 }
 
+Ref<DialogueRate> BuildDialogueRate(SceneObject& parent)
+{
+    const auto frame =
+        ui::PopupFrame(parent, "RateGameBox", {.title = "Rate Us", .size = {920, 820}, .closeButton = "btnClose"});
+    const auto box = frame.root.Add<DialogueRate>();
+    box->mainPanel = &frame.panel;
+    box->btnClose = frame.closeButton;
+    box->reviewInAppController = frame.root.Add<ReviewInAppController>();
+    ui::Label(frame.body, "Text", theme::Aligned(theme::Body, TextAlign::Center),
+              "Enjoying the game? Tell us with a few stars!", {760, 110})
+        ->Object()
+        .AnchorTop({0, -30});
+    box->lstSprStar = {Sprites::Get("star-empty"), Sprites::Get("icon-star")};
+    auto& stars = ui::Row(frame.body, "Stars", 8).AnchorCenter({0, 10});
+    for (int star = 1; star <= DialogueRate::StarCount; ++star) {
+        const auto button = ui::PlainButton(stars, "Star " + std::to_string(star), {140, 140});
+        const auto image = button->face->AddChild("Image").SetSize({124, 124}).Add<Image>(box->lstSprStar[0]);
+        box->lstBtnStar.push_back(button);
+        box->lstImgStar.push_back(image);
+    }
+    box->btnConfirm = ui::PrimaryButton(frame.body, "btnConfirm", "Rate", {420, 144});
+    box->btnConfirm->Object().AnchorBottom({0, 20});
+    return box;
+}
+
 } // namespace
 
 float HomeCarouselHeight()
@@ -222,6 +250,11 @@ void RegisterHomeWidgets()
 {
     Templates::Register(PathTemplates::POPUP_DAILY_REWARD, BuildPopupDailyReward);
     Templates::Register(PathTemplates::BLOCK_EVENT_UI, BuildPopupBlockEvent);
+}
+
+void RegisterRateGameBox()
+{
+    Templates::Register(PathTemplates::RATE_GAME_BOX, BuildDialogueRate);
 }
 
 } // namespace velmora
