@@ -127,6 +127,8 @@ TEST_F(PictureLevels, PlayedHalfKilledResumedWonAndReplayed)
     player.UntilShown("nextLv", 20);
     EXPECT_EQ(player.Pref("Level_1"), Json(1));
     EXPECT_EQ(player.Pref("CURRENT_LEVEL_PLAY_1"), Json(2));
+    // The story pieces of the win wait in the store until the home screen hands them over.
+    EXPECT_EQ(player.Pref("pending_story_pieces"), Json(3));
 
     // The finished picture goes into the player's pictures, for an advert.
     player.Wait(2);
