@@ -50,7 +50,12 @@ PlayerStore::PlayerStore(const std::filesystem::path& dataFolder) : database(Pre
 
 void PlayerStore::Transact(const std::function<void()>& work)
 {
-    database.Transact(work);
+    try {
+        database.Transact(work);
+    } catch (...) {
+        ranks.reset();
+        throw;
+    }
 }
 
 Session PlayerStore::Login(std::string_view customId, bool createAccount, std::string_view country,
@@ -114,9 +119,42 @@ void PlayerStore::SetScore(std::string_view playerId, std::string_view statistic
     if (version && *version != current) {
         throw Refusal(Status::Conflict, "That is not the statistic's current version");
     }
+    auto before = database.Query("SELECT id, value FROM scores WHERE statistic = ? AND version = ? AND player = ?",
+                                 {statistic, current, playerId});
+    const auto earlier = before.Next() ? std::optional(std::pair{-before.Integer(1), before.Integer(0)}) : std::nullopt;
     database.Run("INSERT INTO scores (statistic, version, player, value) VALUES (?, ?, ?, ?) "
                  "ON CONFLICT (player, statistic, version) DO UPDATE SET value = excluded.value",
                  {statistic, current, playerId, value});
+    if (!ranks || ranks->statistic != statistic || ranks->version != current) {
+        return;
+    }
+    auto& scores = ranks->scores;
+    std::int64_t id = 0;
+    if (earlier) {
+        scores.erase(std::ranges::lower_bound(scores, *earlier));
+        id = earlier->second;
+    } else {
+        auto row = database.Query("SELECT id FROM scores WHERE statistic = ? AND version = ? AND player = ?",
+                                  {statistic, current, playerId});
+        row.Next();
+        id = row.Integer(0);
+    }
+    const std::pair entry{-value, id};
+    scores.insert(std::ranges::lower_bound(scores, entry), entry);
+}
+
+std::int64_t PlayerStore::PlaceOf(std::string_view statistic, std::int64_t version, std::int64_t value, std::int64_t id)
+{
+    if (!ranks || ranks->statistic != statistic || ranks->version != version) {
+        ranks = RankOrder{std::string(statistic), version, {}};
+        auto rows =
+            database.Query("SELECT value, id FROM scores WHERE statistic = ? AND version = ?", {statistic, version});
+        while (rows.Next()) {
+            ranks->scores.emplace_back(-rows.Integer(0), rows.Integer(1));
+        }
+        std::ranges::sort(ranks->scores);
+    }
+    return std::ranges::lower_bound(ranks->scores, std::pair{-value, id}) - ranks->scores.begin();
 }
 
 Standings PlayerStore::Page(std::string_view statistic, std::int64_t start, std::int64_t count)
@@ -146,13 +184,7 @@ Standings PlayerStore::Around(std::string_view playerId, std::string_view statis
     }
     const auto ownId = own.Integer(0);
     const auto ownValue = own.Integer(1);
-    // Who leads the player: a higher value, or the same one entered earlier. Counted on the index alone.
-    auto ahead = database.Query(R"(
-        SELECT (SELECT count(*) FROM scores WHERE statistic = ?1 AND version = ?2 AND value > ?3)
-             + (SELECT count(*) FROM scores WHERE statistic = ?1 AND version = ?2 AND value = ?3 AND id < ?4))",
-                                {statistic, version, ownValue, ownId});
-    ahead.Next();
-    const auto position = ahead.Integer(0);
+    const auto position = PlaceOf(statistic, version, ownValue, ownId);
 
     // The rows are walked from the player's own place outwards, rather than skipped to from the top.
     const auto before = std::min(position, count / 2);

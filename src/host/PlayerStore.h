@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmora::host {
@@ -64,10 +65,22 @@ public:
     std::int64_t StartSeason(std::string_view statistic);
 
 private:
+    /// Every score of one season in rank order, as (-value, row id), so that a player's place is found by halving.
+    struct RankOrder {
+        std::string statistic;
+        std::int64_t version = -1;
+        std::vector<std::pair<std::int64_t, std::int64_t>> scores;
+    };
+
     std::optional<Profile> FindProfile(std::string_view customIdHash);
     std::int64_t CurrentVersion(std::string_view statistic);
+    /// How many lead the score: a higher value, or the same one entered earlier.
+    std::int64_t PlaceOf(std::string_view statistic, std::int64_t version, std::int64_t value, std::int64_t id);
 
     Database database;
+    /// Follows the writes of this store, which must be the only one that writes scores to its file; dropped when a
+    /// change is undone, and built anew when asked again.
+    std::optional<RankOrder> ranks;
 };
 
 } // namespace velmora::host

@@ -162,6 +162,18 @@ TEST_F(ServiceHostTest, RanksPlayersUntilANewSeasonBegins)
     EXPECT_EQ(Order(Around(cy)), "1bo 2cy 3di ");
     EXPECT_EQ(Order(Around(di)), "2cy 3di ");
 
+    // Places follow the changes made after the first look, and a refused change moves nobody.
+    Score("di", 40);
+    const auto ed = Score("ed", 30);
+    EXPECT_EQ(Order(Around(di)), "0ann 1di 2bo ");
+    EXPECT_EQ(Order(Around(ed)), "3cy 4ed ");
+    EXPECT_EQ(Post("set-statistics", ed,
+                   R"({"statistics":[{"name":"lb_iq","value":99},{"name":"lb_iq","value":1,"version":7}]})")
+                  .status,
+              409);
+    EXPECT_EQ(Order(Around(ed)), "3cy 4ed ");
+    EXPECT_EQ(Order(Top(ann)), "0ann 1di 2bo 3cy 4ed ");
+
     host::PlayerStore(options.dataFolder).StartSeason("lb_iq");
     EXPECT_EQ(Post("set-statistics", ann, R"({"statistics":[{"name":"lb_iq","value":60,"version":0}]})").status, 409);
     Score("di", 5);
