@@ -51,6 +51,10 @@ double P99(std::vector<double> times)
 struct PlayingGame {
     explicit PlayingGame(bool playing = true) : app(Options(playing))
     {
+        // The consent form answered, so that nothing stands between the start and the scene.
+        Prefs().SetInt("is_choose_cmp", 1);
+        // The story, where a new player is taken first, has been seen.
+        Prefs().SetInt("First_story", 1);
         Prefs().SetInt("CURRENT_LEVEL", BigLevel);
         Prefs().SetInt("CURRENT_LEVEL_PLAY_1", BigLevel);
         if (playing) {
@@ -66,6 +70,8 @@ struct PlayingGame {
         auto options = Options::ForTests();
         options.device.size = {540, 960};
         options.settings.scene = playing ? "GamePlay" : "";
+        // No advert comes over what is measured.
+        options.settings.advertNetwork = "none";
         return options;
     }
 
