@@ -28,6 +28,7 @@
 #include "services/ServiceAddress.h"
 #include "services/Settings.h"
 #include "story/IntroController.h"
+#include "story/StoryEffects.h"
 #include "story/views/StoryGamePlayView.h"
 
 namespace velmora {
@@ -48,6 +49,7 @@ void RegisterResources()
 {
     RegisterIntro();
     RegisterOtherPopups();
+    RegisterStoryEffects();
     RegisterCommonPopups();
     RegisterPicturesPage();
     RegisterRateGameBox();

@@ -27,6 +27,7 @@
 #include "story/GenText.h"
 #include "story/LevelCtrl.h"
 #include "story/StoryChapter.h"
+#include "story/StoryEffects.h"
 #include "story/StoryLevel.h"
 
 namespace velmora {
@@ -399,6 +400,7 @@ Routine StoryGameScene::OnLevelLose()
         story->turtorialCtrl->isLoopHint = false;
     }
     co_await WaitSeconds(DoneSoundDelay);
+    LoseBox::Setup()->OnShow();
 }
 
 } // namespace velmora

@@ -1,10 +1,14 @@
 #include "engine/Screen.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundations/audio/AudioManager.h"
 #include "foundations/feedback/ButtonScaler.h"
 #include "foundations/saves/GameData.h"
 #include "foundations/saves/SaveUtility.h"
+#include "foundations/scenes/SplSceneManager.h"
 #include "platform/Files.h"
 #include "support/EngineTest.h"
 
@@ -109,3 +113,26 @@ TEST_F(TemplateAudioTest, AValueFileOutOfRangeGivesTheDefault)
 
 } // namespace
 } // namespace velmora::GameTool
+
+namespace velmora {
+namespace {
+
+using SplashTest = EngineTest;
+
+TEST_F(SplashTest, TheContinueTextComesOnceTheBarIsFull)
+{
+    auto& root = Stage().AddChild("splash");
+    const auto splash = root.Add<SplSceneManager>();
+    splash->slider = root.AddChild("slider").Add<Image>(Color::White());
+    splash->continueBtn = root.AddChild("continueBtn").Add<Button>();
+    splash->textContinue = root.AddChild("textContinue").Add<Text>("Tap to continue", TextStyle{});
+    Step();
+    EXPECT_FALSE(splash->textContinue->Object().IsActiveSelf());
+    RunSeconds(1);
+    EXPECT_NEAR(splash->slider->FillAmount(), 0.5f, 0.05f);
+    RunSeconds(1.1);
+    EXPECT_TRUE(splash->textContinue->Object().IsActiveSelf());
+}
+
+} // namespace
+} // namespace velmora

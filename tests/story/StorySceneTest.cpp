@@ -10,6 +10,7 @@
 #include "story/GamePlayStoryCtrl.h"
 #include "story/LevelCtrl.h"
 #include "story/NewAnimController.h"
+#include "story/StoryEffects.h"
 #include "story/StoryGameScene.h"
 #include "story/StoryLevel.h"
 #include "support/Game.h"
@@ -191,6 +192,28 @@ TEST_F(StoryScene, TheScreenShowsNoHintOrSaveButtonYetItsHintTakesOneAndItsSaveA
         return text->GetText() == "Image is not ready yet!\nCheck your internet connection and try again!";
     }));
     EXPECT_EQ(UseProfile::Hint(), 1);
+}
+
+TEST_F(StoryScene, TheLoseSequenceOpensItsBoxAndAShakeComesBackToWhereItStood)
+{
+    Open();
+    Story()->InLose();
+    RunSeconds(0.3);
+    EXPECT_FALSE(IsShown("LoseBox"));
+    RunSeconds(0.8);
+    EXPECT_TRUE(IsShown("LoseBox"));
+
+    auto& object = SceneObject::Stage().AddChild("shaken");
+    object.SetLocalPosition({40, 50});
+    const auto shake = object.Add<StandShake>();
+    RunSeconds(0.05);
+    shake->Vibrate(0.5f, 6);
+    RunSeconds(0.1);
+    EXPECT_TRUE(shake->IsShaking());
+    EXPECT_LE(Distance(object.LocalPosition(), {40, 50}), 6.01f);
+    RunSeconds(0.3);
+    EXPECT_FALSE(shake->IsShaking());
+    EXPECT_EQ(object.LocalPosition(), Vec2(40, 50));
 }
 
 } // namespace
