@@ -103,6 +103,9 @@ void GameScene::Init()
     saveImageBtn->icon->SetColor(Clear);
     SetTextHint();
     SetTextShuffe();
+    // A scene change that was dropped must not leave the screen blocked.
+    Initiate::OnRequestDropped.RemoveAllOf(this);
+    Initiate::OnRequestDropped.Add(this, [this] { blockRaycast->SetActive(false); });
     EventDispatcher::RemoveListeners(EventID::WATCH_EXTRA_COIN_ADS, this);
     EventDispatcher::RegisterListener(EventID::WATCH_EXTRA_COIN_ADS,
                                       {this, [this](const std::any&) { SetTextHint(); }});
