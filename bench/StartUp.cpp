@@ -1,6 +1,8 @@
 #include "Figure.h"
 #include "host/ServiceHost.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Preferences.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -73,6 +75,15 @@ double TimeToNextScene(const std::filesystem::path& dataDir, const std::string& 
     return elapsed;
 }
 
+/// Leaves the consent question answered, as the player's time on it is not start-up's.
+void AnswerConsent(const std::filesystem::path& dataDir)
+{
+    auto options = DeviceOptions{.dataDir = dataDir, .headless = true, .virtualClock = true, .audio = false};
+    const auto device = Device::Create(options);
+    Prefs().SetInt("is_choose_cmp", 1);
+    Prefs().Flush();
+}
+
 /// A first start, a start that takes in a 5,000-level pack, and one that reads it from the cache.
 void StartUp(benchmark::State& state)
 {
@@ -88,6 +99,7 @@ void StartUp(benchmark::State& state)
     for ([[maybe_unused]] auto round : state) {
         const auto dataDir = root / "game";
         std::filesystem::remove_all(dataDir);
+        AnswerConsent(dataDir);
         for (std::size_t start = 0; start < worst.size(); ++start) {
             const double ms = TimeToNextScene(dataDir, host.Url());
             if (ms < 0) {
