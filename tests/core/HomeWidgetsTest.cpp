@@ -1,3 +1,4 @@
+#include "core/christmas/NoelStoryBtnControl.h"
 #include "core/events/VelmoraEventData.h"
 #include "core/home/PopupDailyReward.h"
 #include "core/quests/DailyQuestUI.h"
@@ -80,6 +81,27 @@ TEST(DailyQuestHint, KeepsTheSpacesOfItsPieces)
           Case{1, 0, "Finish  1 picture Main " + tail}, Case{0, 3, "Finish 3 pictures Special " + tail},
           Case{-2, 0, "Finish " + tail}}) {
         EXPECT_EQ(DailyQuestUI::HintText(mainLeft, specialLeft), text) << mainLeft << " " << specialLeft;
+    }
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(ChristmasDays, CountWholeDaysToTheEndDateAndRefuseWhatIsNoDate)
+{
+    const DateTime now(2024, 1, 8, 15, 0, 0);
+    struct Case {
+        const char* endDate;
+        std::optional<int> days;
+    };
+    for (const auto& [endDate, days] :
+         {Case{"10/01/2024", 1}, Case{"9/01/2024", 0}, Case{"8/01/2024", 0}, Case{"7/01/2024", -1},
+          Case{"10/01/2024/77", 1}, Case{"10/01", std::nullopt}, Case{"31/02/2024", std::nullopt},
+          Case{"ten/01/2024", std::nullopt}, Case{"10/13/2024", std::nullopt}, Case{"", std::nullopt}}) {
+        EXPECT_EQ(NoelStoryBtnControl::DaysLeft(endDate, now), days) << endDate;
     }
 }
 

@@ -8,6 +8,8 @@ namespace velmora {
 namespace {
 
 constexpr double Day = 24 * 3600;
+/// A little more than the carousel's time on a page.
+constexpr double UIHomeSceneStep = 5.5;
 
 /// A settings file whose advert network grants every reward.
 std::filesystem::path ScriptedAdverts()
@@ -140,6 +142,31 @@ TEST_F(HomeFeatures, TheQuestGiftOpensOnceItsCountsAreReachedAndTheDaysMoveOn)
     player.Tap("questButton");
     player.UntilShown("DailyQuestPanel");
     EXPECT_EQ(player.TextOf("questProgressText"), "0/2");
+}
+
+TEST_F(HomeFeatures, TheChristmasChapterOpensFromTheFourthLevelOn)
+{
+    player.Set("CURRENT_LEVEL", Json(3));
+    player.Set("CURRENT_LEVEL_PLAY_1", Json(3));
+    OpenHome();
+    // The carousel turns to the Christmas banner on its own; the event's end date has passed, so no days are counted.
+    player.Wait(UIHomeSceneStep);
+    EXPECT_FALSE(player.Sees("endInText"));
+    player.Tap("noelStoryBtn");
+    player.UntilShown("NotOpenNoelPopup");
+    EXPECT_EQ(player.Scene(), "HomeScene");
+    player.Wait(0.5);
+    player.Tap("goToPuzzlesBtn");
+    player.Do("until gone NotOpenNoelPopup");
+
+    player.Set("CURRENT_LEVEL_PLAY_1", Json(4));
+    player.Set("time_event_noel_end_in", Json("31/12/9999"));
+    Relaunch(0);
+    player.Wait(UIHomeSceneStep);
+    EXPECT_TRUE(player.Sees("endInText"));
+    player.Tap("noelStoryBtn");
+    player.UntilScene("StoryGamePlay");
+    EXPECT_EQ(player.Pref("NEWGAMEPLAY_CURRENT_LEVEL"), Json(99));
 }
 
 } // namespace

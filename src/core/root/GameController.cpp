@@ -2,6 +2,7 @@
 
 #include "content/levels/ConfigController.h"
 #include "content/levels/LevelPreload.h"
+#include "core/christmas/ChangeNoelUIControl.h"
 #include "core/gifts/GiftDatabase.h"
 #include "core/loading/StartLoading.h"
 #include "core/profile/UseProfile.h"
@@ -50,7 +51,9 @@ void GameController::OnAwake()
     Log::Info("Christmas event: {}, ends {}", noelOn, noelEnd);
     UseProfile::SetCurrentTimeNoelEventEndIn(noelEnd);
     UseProfile::SetIsEnableEventNoel(noelOn);
-    // The Christmas skin's switcher (changeNoel) is processed here.
+    if (changeNoel) {
+        changeNoel->Process();
+    }
 }
 
 void GameController::Start()

@@ -1,9 +1,12 @@
 #include "core/home/views/HomeWidgetsView.h"
 
+#include "core/christmas/ChangeNoelUIControl.h"
+#include "core/christmas/NoelStoryBtnControl.h"
 #include "core/home/HomeScene.h"
 #include "core/home/PopupDailyReward.h"
 #include "core/home/UIHomeScene.h"
 #include "core/popups/DialogueRate.h"
+#include "core/popups/OtherPopups.h"
 #include "core/popups/PopupBlockEvent.h"
 #include "core/quests/DailyQuestUI.h"
 #include "engine/animation/SkeletonData.h"
@@ -54,6 +57,34 @@ void BuildGiftPage(PageView& pager, UIHomeScene& widgets)
     page.text->Object().SetName("dailyRewardDescText1");
     widgets.dailyGiftButton1 = ui::PrimaryButton(page.card, "dailyGiftButton1", "Open", {190, 104});
     widgets.dailyGiftButton1->Object().AnchorRight({-24, 0});
+}
+
+void BuildChristmasPage(PageView& pager, SceneObject& canvas)
+{
+    const auto page = Banner(pager, "ChristmasPage", "book", "Christmas Story", "A snowy chapter, open from level 4");
+    ui::Picture(page.card, "Holly", "holly", {96, 72})->Object().AnchorTopLeft({104, -6});
+    const auto control = page.card.Add<NoelStoryBtnControl>();
+    control->btn = ui::PrimaryButton(page.card, "noelStoryBtn", "Play", {190, 104});
+    control->btn->Object().AnchorRight({-24, 0});
+    control->helpImgObj = &ui::Badge(control->btn->Object(), "helpImgObj").root;
+    // The days left sit under the title, in place of the line, when there are any.
+    control->endInText = ui::Label(page.card, "endInText", theme::Colored(theme::Caption, theme::Red), "");
+    control->endInText->Object().AnchorTopRight({-240, -20}).SetPivot({1, 1});
+    control->NoelPopupObj = &BuildNotOpenNoelPopup(canvas)->Object();
+}
+
+/// The light winter touch: snow along the top bar and on the daily gift.
+void BuildChristmasSkin(SceneObject& canvas, SceneObject& topBar, UIHomeScene& widgets)
+{
+    const auto skin = canvas.Add<ChangeNoelUIControl>();
+    auto& snow = ui::Picture(topBar, "SnowCap", "snow-cap", {1080, 60})->Object();
+    snow.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 1}).SetSizeDelta({0, 60}).SetAnchoredPosition({0, 14});
+    snow.SetActive(false);
+    skin->enableUIs.emplace_back(&snow);
+    if (widgets.dailyGiftButton && widgets.dailyGiftButton->icon) {
+        skin->changeTextureUIs.push_back({widgets.dailyGiftButton->icon, Sprites::Get("icon-gift-winter"), false});
+    }
+    skin->isCallInAwake = true;
 }
 
 void BuildEventsPage(PageView& pager, UIHomeScene& widgets)
@@ -236,10 +267,12 @@ void BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& /*home*/)
     pager->Object().Stretch({0, 28, 0, 0});
     widgets->horizontalPageSnap = pager;
     BuildGiftPage(*pager, *widgets);
+    BuildChristmasPage(*pager, places.canvas);
     BuildEventsPage(*pager, *widgets);
     BuildDots(carousel, *widgets, pager->PageCount());
 
     BuildQuestPanel(places.canvas, *questButton);
+    BuildChristmasSkin(places.canvas, places.topBar, *widgets);
     widgets->iconNotiRank = &ui::Badge(places.leaderboardTab, "iconNotiRank").root;
     auto& blocker = ui::InputBlocker(places.canvas, "notClick");
     blocker.SetActive(false);
