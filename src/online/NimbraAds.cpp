@@ -123,7 +123,6 @@ void NimbraAds::Subscribe()
         if (format == AdFormat::Interstitial) {
             Log::Info("InterstitialAdOpenedEvent");
             _isLoading = false;
-            interstitialOnScreen = true;
             Time::SetScale(0);
         }
     });
@@ -283,7 +282,6 @@ void NimbraAds::ShowInterstitialHandle(const std::string& actionWatchLog, Action
     actionInterstitialClose = std::move(actionIniterClose);
     isShowingAds = true;
     if (isShowBreakAds) {
-        breakPending = true;
         AdBreakBox::Setup()->Show({this, [this, actionWatchLog] { DisplayInterstitial(actionWatchLog); }},
                                   {this, &NimbraAds::AbandonBreak});
         return;
@@ -293,7 +291,6 @@ void NimbraAds::ShowInterstitialHandle(const std::string& actionWatchLog, Action
 
 void NimbraAds::DisplayInterstitial(const std::string& actionWatchLog)
 {
-    breakPending = false;
     interstitialPlacement = actionWatchLog;
     Mediation().Show(AdFormat::Interstitial, actionWatchLog);
     if (!isShowingAds) {
@@ -312,7 +309,6 @@ void NimbraAds::DisplayInterstitial(const std::string& actionWatchLog)
 void NimbraAds::AbandonBreak()
 {
     // The scene went during the notice: the advert is not shown, and the caller hears of it as a close.
-    breakPending = false;
     isShowingAds = false;
     std::exchange(actionInterstitialClose, nullptr)();
 }
@@ -320,32 +316,30 @@ void NimbraAds::AbandonBreak()
 void NimbraAds::OnInterstitialFailed(bool atDisplay)
 {
     _isLoading = false;
-    if (atDisplay || (!interstitialOnScreen && !breakPending)) {
-        interstitialOnScreen = false;
-        if (_actionNotLoaded) {
-            // The interstitial stood in for a rewarded advert.
-            std::exchange(_actionNotLoaded, nullptr)();
-            actionInterstitialClose = nullptr;
-        } else {
+    if (!atDisplay) {
+        // An advert on screen, or the break before one, keeps its actions for its own close.
+        if (!isShowingAds) {
             std::exchange(actionInterstitialClose, nullptr)();
         }
-        _actionRewardVideo = nullptr;
-        if (atDisplay) {
-            isShowingAds = false;
-            Time::SetScale(1);
-        }
-    }
-    if (atDisplay) {
-        RequestInterstitial();
-    } else {
         After(InterstitialRetryDelay, {this, &NimbraAds::RequestInterstitial});
+        return;
     }
+    isShowingAds = false;
+    Time::SetScale(1);
+    _actionRewardVideo = nullptr;
+    if (_actionNotLoaded) {
+        // The interstitial stood in for a rewarded advert.
+        actionInterstitialClose = nullptr;
+        std::exchange(_actionNotLoaded, nullptr)();
+    } else {
+        std::exchange(actionInterstitialClose, nullptr)();
+    }
+    RequestInterstitial();
 }
 
 void NimbraAds::OnInterstitialHidden()
 {
     _isLoading = false;
-    interstitialOnScreen = false;
     Log::Info("InterstitialAdClosedEvent");
     Time::SetScale(1);
     std::exchange(_actionRewardVideo, nullptr)();

@@ -107,8 +107,6 @@ private:
     bool subscribed = false;
     bool appStateSubscribed = false;
     bool _isLoading = false;
-    bool interstitialOnScreen = false;
-    bool breakPending = false;
     Action<> actionInterstitialClose;
     Action<> _actionClose;
     Action<> _actionRewardVideo;

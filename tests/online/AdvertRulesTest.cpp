@@ -127,12 +127,23 @@ TEST_F(AdvertRules, ALoadFailureLeavesTheAdvertOnScreenAloneAndAGoneCallerIsNotC
     CloseInterstitial();
     EXPECT_EQ(closes, 1);
 
+    // Nor does it touch a rewarded advert on screen.
+    mediation->Loaded(AdFormat::Rewarded);
+    ads->ShowVideoReward(Counting(rewards), Counting(notLoaded), Counting(closes), ActionWatchVideo::Shuffe, 2);
+    mediation->FailsToLoad(AdFormat::Interstitial);
+    mediation->Rewards();
+    mediation->Closes(AdFormat::Rewarded);
+    RunSeconds(1.1);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(notLoaded, 0);
+    EXPECT_EQ(closes, 2);
+
     mediation->Loaded(AdFormat::Interstitial);
     ads->ShowInterstitialClick(true, "replay_click", Counting(closes), nullptr, 0);
     caller->DestroyNow();
     RunFrames(1);
     CloseInterstitial();
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(closes, 2) << "the gone caller's close did not run";
 }
 
 TEST_F(AdvertRules, InterstitialsKeepToTheirLevelTimeAndPieceRules)
