@@ -214,7 +214,10 @@ TEST_F(Board, ABoardThatIsStillBeingBuiltIsNotSaved)
     puzzle = canvas.AddChild("Board").Add<Puzzle>();
     RunFrames(1);
     puzzle->Initialize({nullptr, PuzzleFactory::FromEdgePresets(20, 20, {}, 1, "P", "S")}, std::nullopt, 150);
-    EXPECT_FALSE(puzzle->ToSavedGame());
+    // A job that is done already builds the board at once; until the board stands there is nothing to save.
+    EXPECT_EQ(puzzle->ToSavedGame().has_value(), puzzle->IsActive());
+    ASSERT_TRUE(RunUntil([&] { return puzzle->IsActive(); }, 5));
+    EXPECT_TRUE(puzzle->ToSavedGame());
     puzzle->Clear();
     EXPECT_FALSE(puzzle->ToSavedGame());
 }
