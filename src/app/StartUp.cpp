@@ -27,6 +27,7 @@
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAddress.h"
 #include "services/Settings.h"
+#include "story/GiftPopUpControl.h"
 #include "story/IntroController.h"
 #include "story/StoryEffects.h"
 #include "story/views/StoryGamePlayView.h"
@@ -50,6 +51,7 @@ void RegisterResources()
     RegisterIntro();
     RegisterOtherPopups();
     RegisterStoryEffects();
+    RegisterGiftPopup();
     RegisterCommonPopups();
     RegisterPicturesPage();
     RegisterRateGameBox();

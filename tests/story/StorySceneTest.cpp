@@ -8,6 +8,7 @@
 #include "story/DataChapterSave.h"
 #include "story/DataStoryUI.h"
 #include "story/GamePlayStoryCtrl.h"
+#include "story/GiftPopUpControl.h"
 #include "story/LevelCtrl.h"
 #include "story/NewAnimController.h"
 #include "story/StoryEffects.h"
@@ -214,6 +215,39 @@ TEST_F(StoryScene, TheLoseSequenceOpensItsBoxAndAShakeComesBackToWhereItStood)
     RunSeconds(0.3);
     EXPECT_FALSE(shake->IsShaking());
     EXPECT_EQ(object.LocalPosition(), Vec2(40, 50));
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+class GiftPopup : public Game {
+public:
+    GiftPopup() { Prefs().SetInt("First_story", 1); }
+};
+
+TEST_F(GiftPopup, OpeningTheGiftGivesAShuffleAndClosesIt)
+{
+    RunUntilScene("HomeScene");
+    const int before = UseProfile::Shuffe();
+    const auto box = GiftPopUpControl::Setup();
+    RunSeconds(0.6);
+    ASSERT_TRUE(IsShown("GiftPopUpControl"));
+    EXPECT_EQ(box->giftSkeleton->State().Current(0)->Name(), "idle_pre_open");
+    Tap("closeBtn");
+    EXPECT_EQ(UseProfile::Shuffe(), before + 1);
+    EXPECT_FALSE(IsShown("watchAds"));
+    RunSeconds(0.1);
+    EXPECT_EQ(box->giftSkeleton->State().Current(0)->Name(), "open");
+    RunSeconds(3.6);
+    EXPECT_FALSE(IsShown("GiftPopUpControl"));
+
+    // The box is kept, and opens anew.
+    EXPECT_EQ(GiftPopUpControl::Setup(), box);
+    RunSeconds(0.6);
+    EXPECT_TRUE(IsShown("watchAds"));
 }
 
 } // namespace
