@@ -15,9 +15,12 @@ public:
     ~BackgroundWork();
 
     static int Outstanding();
+    /// Long enough for a healthy download or unpacking on a machine that is busy with other work.
+    static constexpr double DefaultPatience = 3;
+
     /// Waits until each piece of work has ended or has had `patience` real seconds since it began, so a stalled one
     /// costs that time once only. True when nothing is outstanding.
-    static bool Settle(double patience = 1.0);
+    static bool Settle(double patience = DefaultPatience);
 
 private:
     std::uint64_t id;
