@@ -169,5 +169,67 @@ TEST_F(HomeFeatures, TheChristmasChapterOpensFromTheFourthLevelOn)
     EXPECT_EQ(player.Pref("NEWGAMEPLAY_CURRENT_LEVEL"), Json(99));
 }
 
+TEST_F(HomeFeatures, TheDeveloperPanelIsReachedOnlyWithItsSwitchAndEachButtonWorks)
+{
+    OpenHome();
+    EXPECT_FALSE(player.Sees("developerBtn"));
+
+    player.Set("item_hint", Json(4));
+    player.Set("saveData", Json(R"({"AdsLeftToUnlock":{"1004":2},"completedLevel":[],"specialLevelUnlock":[1007]})"));
+    player.Quit();
+    player.Restart({"--settings", ScriptedAdverts().string(), "--developer"});
+    player.UntilScene("HomeScene");
+    player.Wait(1);
+    const auto open = [this] {
+        player.Tap("developerBtn");
+        player.UntilShown("DevTool");
+        player.Wait(0.6);
+    };
+    open();
+
+    for (int press = 0; press < 3; ++press) {
+        player.Tap("cheatCoin");
+    }
+    EXPECT_EQ(Items("item_hint"), 34);
+
+    player.Tap("clearUnlockLevel");
+    const auto saved = player.Pref("saveData").AsString();
+    EXPECT_EQ(saved.find("1004"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("1007"), std::string::npos) << saved;
+
+    // Downloads go; the seven pinned files of the built-in content stay.
+    const auto cache = player.DataFolder() / "Static";
+    const auto before = std::distance(std::filesystem::directory_iterator(cache), {});
+    std::ofstream(cache / "0123456789abcdef") << "downloaded";
+    player.Tap("clearStaticData");
+    player.Wait(1);
+    EXPECT_FALSE(std::filesystem::exists(cache / "0123456789abcdef"));
+    const auto after = std::distance(std::filesystem::directory_iterator(cache), {});
+    EXPECT_GE(after, 7);
+    EXPECT_LT(after, before);
+
+    player.Tap("reloadConfig");
+    player.Wait(2);
+
+    // A level outside the catalogue changes nothing; one inside becomes the current and highest one.
+    player.Tap("inputLv");
+    player.Type("99");
+    player.Tap("testLv");
+    player.Wait(0.5);
+    EXPECT_EQ(player.Scene(), "HomeScene");
+    EXPECT_NE(player.Pref("CURRENT_LEVEL"), Json(99));
+    player.Tap("inputLv");
+    player.Key("backspace");
+    player.Key("backspace");
+    player.Type("5");
+    player.Tap("testLv");
+    player.Wait(1.5);
+    player.UntilScene("HomeScene");
+    EXPECT_EQ(player.Pref("CURRENT_LEVEL"), Json(5));
+    EXPECT_EQ(player.Pref("CURRENT_LEVEL_PLAY_1"), Json(5));
+    player.Wait(1);
+    open();
+}
+
 } // namespace
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/christmas/ChangeNoelUIControl.h"
 #include "core/christmas/NoelStoryBtnControl.h"
+#include "core/developer/DevTool.h"
 #include "core/home/HomeScene.h"
 #include "core/home/PopupDailyReward.h"
 #include "core/home/UIHomeScene.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/widgets/Widgets.h"
 #include "foundations/constants/PathTemplates.h"
+#include "services/Settings.h"
 
 #include <string>
 
@@ -245,6 +247,32 @@ Ref<DialogueRate> BuildDialogueRate(SceneObject& parent)
     return box;
 }
 
+/// The developer's panel, behind a pencil over the bottom right of the screen.
+void BuildDeveloperPanel(SceneObject& canvas, SceneObject& screen)
+{
+    const auto opener = ui::RoundButton(screen, "developerBtn", "pencil", 100);
+    opener->Object().AnchorBottomRight({-60, theme::TabBarHeight + 60});
+    const auto frame =
+        ui::PopupFrame(canvas, "DevTool", {.title = "Developer", .size = {920, 1000}, .closeButton = "closeBtn"});
+    const auto box = frame.root.Add<BaseBox>();
+    box->mainPanel = &frame.panel;
+    frame.closeButton->onClick.Add(box.Get(), &BaseBox::Close);
+    const auto tool = frame.root.Add<DevTool>();
+    auto& column = ui::Column(frame.body, "Controls", 2 * theme::Spacing).AnchorTop({0, -30});
+    auto& jump = ui::Row(column, "Jump", theme::Spacing);
+    tool->inputLv = ui::InputField(jump, "inputLv", "Level", 340);
+    tool->testLv = ui::PrimaryButton(jump, "testLv", "Play", {300, 130});
+    const auto button = [&column](const char* name, const char* text) {
+        return ui::SecondaryButton(column, name, text, {660, 130});
+    };
+    tool->cheatCoin = button("cheatCoin", "+10 hints");
+    tool->reloadConfig = button("reloadConfig", "Reload levels");
+    tool->clearUnlockLevel = button("clearUnlockLevel", "Forget advert unlocks");
+    tool->clearStaticData = button("clearStaticData", "Delete downloads");
+    frame.root.SetActive(false);
+    opener->onClick.Add(box.Get(), [root = Ref<SceneObject>(&frame.root)] { root->SetActive(true); });
+}
+
 } // namespace
 
 float HomeCarouselHeight()
@@ -273,6 +301,9 @@ void BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& /*home*/)
 
     BuildQuestPanel(places.canvas, *questButton);
     BuildChristmasSkin(places.canvas, places.topBar, *widgets);
+    if (Settings::Current().developer) {
+        BuildDeveloperPanel(places.canvas, places.screen);
+    }
     widgets->iconNotiRank = &ui::Badge(places.leaderboardTab, "iconNotiRank").root;
     auto& blocker = ui::InputBlocker(places.canvas, "notClick");
     blocker.SetActive(false);
