@@ -1,4 +1,5 @@
 #include "core/profile/UseProfile.h"
+#include "core/root/GameController.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/scene/Scenes.h"
@@ -160,6 +161,28 @@ TEST_F(StoryScene, ADoneStepPlaysItsChangeOnceThenLoopsItsEndAndLetsTheChapterGo
     // An extra animation past the end of the list plays nothing; one that does not loop returns to the end.
     inform->SetOther(3, false);
     EXPECT_EQ(inform->skeletonView->State().Current(0)->Name(), "end");
+}
+
+TEST_F(StoryScene, TheChristmasChapterShowsTenMarkersAndItsWinLeavesTheStoryWhereItWas)
+{
+    std::string done;
+    for (int step = 0; step < 10; ++step) {
+        done += std::to_string(step) + "_2,";
+    }
+    Prefs().SetString("Datas/ChapterDataSave99", done);
+    RunUntilScene("HomeScene");
+    GameController::Instance->isNoelStory = true;
+    UseProfile::SetCurrentNewGamePlayLevel(99);
+    Scenes::Load("StoryGamePlay");
+    RunUntilScene("StoryGamePlay");
+    const auto& markers = Story()->storyGameScene->progressController->statuses;
+    EXPECT_EQ(std::ranges::count_if(markers, [](const auto& marker) { return marker->Object().IsActiveSelf(); }), 10);
+    RunSeconds(5);
+    EXPECT_EQ(Story()->_GameState, GameState::Win);
+    EXPECT_TRUE(DataChapterSave::IsLevelStoryComplete(99));
+    EXPECT_EQ(UseProfile::CurrentChapter(), 0);
+    EXPECT_TRUE(IsShown("nextLv"));
+    EXPECT_FALSE(IsShown("replayLv"));
 }
 
 TEST_F(StoryScene, AMissingChapterGoesHomeWithAMessageAndSpendsNothing)
