@@ -1,6 +1,9 @@
+#include "core/events/VelmoraEventData.h"
 #include "core/home/UIHomeScene.h"
 #include "core/popups/DialogueRate.h"
 #include "core/profile/UseProfile.h"
+#include "core/quests/DailyQuest.h"
+#include "core/root/GameController.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/PageView.h"
 #include "foundations/constants/SceneName.h"
@@ -95,6 +98,90 @@ TEST_F(HomeWidgets, TheWinterTouchFollowsTheChristmasSwitch)
     RunUntilScene(SceneName::HOME_SCENE);
     RunFrames(2);
     EXPECT_FALSE(IsShown("SnowCap"));
+}
+
+TEST_F(HomeWidgets, TheEventPictureIsOfferedOnlyWhenTheCatalogueHasIt)
+{
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunFrames(2);
+    // The shipped catalogue is far shorter than the event picture's number.
+    EXPECT_FALSE(UIHomeScene::instance->eventPicture->IsActiveSelf());
+    UIHomeScene::instance->LevelEventPic1();
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::HOME_SCENE);
+    EXPECT_FALSE(Prefs().HasKey("CURRENT_LEVEL"));
+}
+
+TEST_F(HomeWidgets, WithoutAnAdvertTheEventPictureStaysShut)
+{
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    UIHomeScene::instance->eventLevel = 2;
+    UIHomeScene::instance->LevelEventPic1();
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::HOME_SCENE);
+    EXPECT_FALSE(UseProfile::GetUnlockPic(2));
+    EXPECT_EQ(UseProfile::CurrentLevel(), 1);
+}
+
+TEST_F(HomeWidgets, TheLockedJigsawEventSaysSoBelowLevelThree)
+{
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunFrames(2);
+    UIHomeScene::instance->JigsawEventClick();
+    RunSeconds(0.6);
+    ASSERT_TRUE(IsShown("PopupBlockEvent"));
+    Tap("closeButton");
+    RunSeconds(0.3);
+    EXPECT_FALSE(IsShown("PopupBlockEvent"));
+    UseProfile::SetLevelUnlock(3);
+    UIHomeScene::instance->JigsawEventClick();
+    RunSeconds(0.6);
+    EXPECT_FALSE(IsShown("PopupBlockEvent"));
+}
+
+TEST_F(HomeWidgets, AFirstCompletionFillsThePigBank)
+{
+    RunUntilScene(SceneName::HOME_SCENE);
+    const int before = VelmoraEventData::Get().PigBank_CurrentCoin;
+    GameController::Instance->dailyQuest->OnLevelCompleted();
+    EXPECT_EQ(VelmoraEventData::GetData(Prefs().GetString(VelmoraEventData::Key))->PigBank_CurrentCoin, before + 40);
+}
+
+TEST_F(HomeWidgets, TheRankBadgeShowsUntilTheLeaderboardHasBeenVisited)
+{
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunFrames(2);
+    EXPECT_TRUE(IsShown("iconNotiRank"));
+    Prefs().SetInt("is_go_rank", 1);
+    Scenes::Load(SceneName::HOME_SCENE);
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunFrames(2);
+    EXPECT_FALSE(IsShown("iconNotiRank"));
+}
+
+class AdvertHomeWidgets : public Game {
+protected:
+    static Options WithAdverts()
+    {
+        auto options = HomeOptions();
+        options.settings.scriptedAdverts = true;
+        return options;
+    }
+    AdvertHomeWidgets() : Game(WithAdverts()) { Prefs().SetInt("First_story", 1); }
+};
+
+TEST_F(AdvertHomeWidgets, AnAdvertOpensTheEventPictureForGoodWithoutUnlockingLevels)
+{
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    UIHomeScene::instance->eventLevel = 2;
+    UIHomeScene::instance->LevelEventPic1();
+    RunUntilScene(SceneName::GAME_PLAY);
+    EXPECT_TRUE(UseProfile::GetUnlockPic(2));
+    EXPECT_EQ(UseProfile::CurrentLevel(), 2);
+    // The highest level is the one it was, and no longer follows the current one.
+    EXPECT_EQ(UseProfile::LevelUnlock(), 1);
 }
 
 } // namespace

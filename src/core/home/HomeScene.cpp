@@ -1,5 +1,6 @@
 #include "core/home/HomeScene.h"
 
+#include "core/events/VelmoraEventData.h"
 #include "core/home/HomeTabPage.h"
 #include "core/popups/ConfirmBox.h"
 #include "core/popups/SettingsBox.h"
@@ -218,6 +219,11 @@ void HomeScene::OnClickSetting()
     }
     PlayClick();
     SettingsBox::Setup(false, nullptr)->OnShow();
+}
+
+void HomeScene::SetUpPigBank()
+{
+    Log::Info("Current coin: {}", VelmoraEventData::Get().PigBank_CurrentCoin);
 }
 
 Routine HomeScene::IE_EnableSpeedDetect()

@@ -76,6 +76,8 @@ public:
     void OnJigsawButtonClick();
     void OnClickSetting();
     Routine IE_EnableSpeedDetect();
+    /// Logs the pig bank's coins.
+    void SetUpPigBank();
     /// The shown tab, or -1 before one is.
     int SelectedTab() const { return selectedTab; }
 
