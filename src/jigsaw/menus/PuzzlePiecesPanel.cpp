@@ -273,7 +273,8 @@ void PuzzlePiecesPanel::OnPieceDrop(PointerEvent& event)
     PuzzlePiece& piece = *data.puzzlePiece;
     piece.ActiveShadow(false);
     if (data.puzzlePieceInteraction->IsDraggingPiece()) {
-        const Vec2 dropPoint = event.position - data.puzzlePieceScreenPosOffset;
+        // Where the piece is, which rides above the finger, and not where the finger is.
+        const Vec2 dropPoint = piece.Object().ScreenPosition();
         const bool backToTray = piece.Object().WorldRect().Overlaps(Object().WorldRect()) ||
                                 !(puzzlePanel && puzzlePanel->Object().ContainsScreenPoint(dropPoint));
         if (backToTray) {
