@@ -16,8 +16,8 @@ namespace {
 
 constexpr Color GiftYellow{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color FailRed{1, 0, 0, 1};
-/// The hint and the shuffle float up side by side from the claim button.
-constexpr float IconGap = 60;
+/// The hint and the shuffle float up side by side from the claim button, this far apart in world units.
+constexpr float IconGap = 0.35f;
 
 } // namespace
 
