@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "GameProcess.h"
 #include "host/ServiceHost.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -6,13 +7,10 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -40,39 +38,12 @@ std::string PackOf(int levels)
 /// Milliseconds from the launch until the loading screen has opened the next scene.
 double TimeToNextScene(const std::filesystem::path& dataDir, const std::string& server)
 {
-    std::array<int, 2> pipeEnds{};
-    if (pipe(pipeEnds.data()) != 0) {
-        throw std::runtime_error("no pipe");
-    }
     const auto start = Clock::now();
-    const pid_t process = fork();
-    if (process == 0) {
-        dup2(pipeEnds[1], STDERR_FILENO);
-        close(pipeEnds[0]);
-        if (std::getenv("DISPLAY") == nullptr) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        }
-        const std::string program = std::filesystem::path(VELMORA_BUILD_DIR) / "velmora";
-        const std::string data = dataDir.string();
-        execl(program.c_str(), program.c_str(), "--data-dir", data.c_str(), "--size", "540x960", "--server",
-              server.c_str(), nullptr);
-        _exit(127);
+    GameProcess game(dataDir, {"--server", server});
+    if (!game.WaitForLine("The scene ", "LoadingScene")) {
+        return -1;
     }
-    close(pipeEnds[1]);
-    std::FILE* log = fdopen(pipeEnds[0], "r");
-    std::array<char, 4096> line{};
-    double elapsed = -1;
-    while (std::fgets(line.data(), line.size(), log) != nullptr) {
-        const std::string_view text(line.data());
-        if (text.find("The scene ") != std::string_view::npos && text.find("LoadingScene") == std::string_view::npos) {
-            elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            break;
-        }
-    }
-    kill(process, SIGTERM);
-    waitpid(process, nullptr, 0);
-    std::fclose(log);
-    return elapsed;
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 /// Leaves the consent question answered, as the player's time on it is not start-up's.

@@ -132,7 +132,9 @@ SceneObject& SceneObject::Anchor(Vec2 point, Vec2 offset)
 
 SceneObject& SceneObject::CenterAt(Vec2 point, Vec2 offset)
 {
-    return Anchor(point, offset).SetPivot({0.5f, 0.5f});
+    // Straight to the middle: going through the point as a pivot would reshape the object at every call.
+    const Vec2 ownSize = size;
+    return SetAnchors(point, point).SetSizeDelta(ownSize).SetPivot({0.5f, 0.5f}).SetAnchoredPosition(offset);
 }
 
 SceneObject& SceneObject::Stretch(Insets margins)

@@ -1,0 +1,80 @@
+#include "GameProcess.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace velmora {
+
+GameProcess::GameProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& arguments)
+{
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0) {
+        throw std::runtime_error("no pipe");
+    }
+    process = fork();
+    if (process == 0) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        if (std::getenv("DISPLAY") == nullptr) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        }
+        std::vector<std::string> words{(std::filesystem::path(VELMORA_BUILD_DIR) / "velmora").string(), "--data-dir",
+                                       dataDir.string(), "--size", "540x960"};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    log = fdopen(pipeEnds[0], "r");
+}
+
+GameProcess::~GameProcess()
+{
+    kill(process, SIGTERM);
+    waitpid(process, nullptr, 0);
+    std::fclose(log);
+}
+
+bool GameProcess::WaitForLine(std::string_view words, std::string_view unless)
+{
+    std::array<char, 4096> line{};
+    while (std::fgets(line.data(), line.size(), log) != nullptr) {
+        const std::string_view text(line.data());
+        if (text.find(words) != std::string_view::npos &&
+            (unless.empty() || text.find(unless) == std::string_view::npos)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double GameProcess::CpuSeconds() const
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    // The fields after the name start with the state, the third; user and system time are the 14th and 15th.
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14) {
+            ticks += std::stod(field);
+        }
+    }
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace velmora
