@@ -348,14 +348,26 @@ TEST_P(EveryChapter, IsWonByPayingForEachStepAndPlayingItsPictures)
 {
     const auto& chapter = GetParam();
     constexpr int ChapterBase = 5000;
+    constexpr int Christmas = 99;
     player.Set("Total_jigsaw", Json(60));
-    for (int before = 1; before < chapter.chapter; ++before) {
-        player.Set("complete_story_" + std::to_string(before), Json(1));
+    if (chapter.chapter == Christmas) {
+        // Open from the fourth picture level on, through the banner that the home screen's carousel turns to.
+        player.Set("CURRENT_LEVEL_PLAY_1", Json(4));
+        Home();
+        for (int turn = 0; turn < 30 && !(player.TryFind("noelStoryBtn") && player.Find("noelStoryBtn").reachable);
+             ++turn) {
+            player.Wait(0.5);
+        }
+        player.Tap("noelStoryBtn");
+    } else {
+        for (int before = 1; before < chapter.chapter; ++before) {
+            player.Set("complete_story_" + std::to_string(before), Json(1));
+        }
+        player.Set("CURRENT_CHAPTER", Json(chapter.chapter - 1));
+        player.Set("level_unlock_story", Json(ChapterBase + chapter.chapter));
+        Home();
+        player.Tap("helpStory");
     }
-    player.Set("CURRENT_CHAPTER", Json(chapter.chapter - 1));
-    player.Set("level_unlock_story", Json(ChapterBase + chapter.chapter));
-    Home();
-    player.Tap("helpStory");
     player.UntilScene("StoryGamePlay");
     player.Wait(1);
     ReadDialogue();
@@ -388,7 +400,7 @@ TEST_P(EveryChapter, IsWonByPayingForEachStepAndPlayingItsPictures)
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryChapter,
                          testing::Values(ChapterCase{1, 6, "camp"}, ChapterCase{2, 7, "mill_cottage"},
-                                         ChapterCase{3, 8, "tea_on_the_green"}),
+                                         ChapterCase{3, 8, "tea_on_the_green"}, ChapterCase{99, 10, "christmas"}),
                          [](const auto& info) { return std::to_string(info.param.chapter) + "_" + info.param.name; });
 
 } // namespace
