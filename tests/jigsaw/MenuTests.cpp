@@ -146,6 +146,31 @@ TEST_F(JigsawScreens, OnlyScreensActiveAtTheStartAndThoseAddedLaterAreKnown)
     EXPECT_FALSE(controller->GetMenuController<MenuController>("Other"));
 }
 
+class HelpOverlay : public MenuOverlay {};
+class TipsOverlay : public HelpOverlay {};
+
+TEST_F(JigsawScreens, AScreenThatWasHiddenAtTheStartIsMadeFromTheScenesTemplate)
+{
+    auto& hidden = Stage().Find("Menu")->AddChild("tips");
+    hidden.Add<TipsOverlay>();
+    EXPECT_FALSE(controller->GetOverlay<HelpOverlay>()) << "no handler, so nothing to make it from";
+
+    Templates::Register("Test/Tips", [](SceneObject& parent) { return parent.AddChild("made").Add<TipsOverlay>(); });
+    const auto handler = Stage().AddChild("Data").Add<DataHandler>();
+    handler->uiRepository.Add<MenuOverlay>("Test/NotRegistered");
+    handler->uiRepository.Add<TipsOverlay>("Test/Tips");
+    RunFrames(1);
+    EXPECT_FALSE(handler->uiRepository.GetOverlay<MenuController>());
+
+    const auto made = controller->GetOverlay<HelpOverlay>();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->Object().Name(), "made");
+    EXPECT_EQ(made->Controller(), controller);
+    EXPECT_FALSE(made->IsOpened());
+    EXPECT_EQ(controller->GetOverlay<TipsOverlay>(), made) << "made once, then known";
+    EXPECT_EQ(controller->GetOverlays<MenuOverlay>().size(), 4u);
+}
+
 TEST_F(JigsawSounds, ASecondDataHandlerTakesItsObjectAwayAndALaterOneTakesOver)
 {
     auto& first = Stage().AddChild("First");

@@ -86,6 +86,9 @@ Ref<MenuOverlay> MenuController::AddOverlay(const Template<MenuOverlay>& recipe)
         return nullptr;
     }
     const auto overlay = Instantiate(recipe, Object());
+    if (!overlay) {
+        return nullptr;
+    }
     overlay->Object().SetScale(1);
     overlays.push_back(overlay);
     return overlay;

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "jigsaw/services/DataHandler.h"
 
 #include <map>
 #include <string>
@@ -38,12 +39,12 @@ public:
     Ref<MenuOverlay> CurrentOverlay() const { return currentOverlay; }
     const std::vector<Ref<MenuOverlay>>& OverlaysStack() const { return overlaysStack; }
 
-    /// The first overlay that is a `T`, or null.
+    /// The first overlay that is a `T`; when it has none, one made from the scene's template for a `T`, or null.
     template <class T>
     Ref<T> GetOverlay()
     {
         const auto all = GetOverlays<T>();
-        return all.empty() ? nullptr : all.front();
+        return all.empty() ? AddOverlay<T>() : all.front();
     }
 
     template <class T>
@@ -61,6 +62,27 @@ public:
 
     /// Builds an overlay from a recipe, under this controller, without opening it. Null for no recipe.
     Ref<MenuOverlay> AddOverlay(const Template<MenuOverlay>& recipe);
+
+    template <class T>
+    Ref<T> AddOverlay(const Template<T>& recipe)
+    {
+        if (!recipe) {
+            return nullptr;
+        }
+        const auto added = AddOverlay(Template<MenuOverlay>([&recipe](SceneObject& parent) -> Ref<MenuOverlay> {
+            const Ref<T> built = recipe(parent);
+            return built ? Ref<MenuOverlay>(built.Get()) : nullptr;
+        }));
+        return added ? Ref<T>(dynamic_cast<T*>(added.Get())) : nullptr;
+    }
+
+    /// One made from the template for a `T` that the scene's `DataHandler` lists; null without either.
+    template <class T>
+    Ref<T> AddOverlay()
+    {
+        const auto handler = DataHandler::Instance();
+        return handler ? AddOverlay<T>(handler->uiRepository.GetOverlay<T>()) : nullptr;
+    }
 
     /// A controller that this one knows by name, if it is a `T`. Each knows itself under its object's name.
     template <class T>
