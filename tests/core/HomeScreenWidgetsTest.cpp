@@ -1,3 +1,4 @@
+#include "core/events/JigsawEventUI.h"
 #include "core/events/VelmoraEventData.h"
 #include "core/home/UIHomeScene.h"
 #include "core/popups/DialogueRate.h"
@@ -5,11 +6,15 @@
 #include "core/quests/DailyQuest.h"
 #include "core/root/GameController.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
 #include "foundations/constants/SceneName.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "support/Game.h"
+
+#include <array>
 
 namespace velmora {
 namespace {
@@ -158,6 +163,38 @@ TEST_F(HomeWidgets, TheRankBadgeShowsUntilTheLeaderboardHasBeenVisited)
     RunUntilScene(SceneName::HOME_SCENE);
     RunFrames(2);
     EXPECT_FALSE(IsShown("iconNotiRank"));
+}
+
+TEST_F(HomeWidgets, TheJigsawEventBoardShowsDoneOpenAndLockedPieces)
+{
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunFrames(2);
+    const auto board = JigsawEventUI::Setup();
+    RunFrames(2);
+    struct Case {
+        int unlocked;
+        const char* count;
+        std::array<const char*, 4> pieces;
+        bool play;
+    };
+    for (const auto& [unlocked, count, pieces, play] :
+         {Case{0, "0/4", {"open", "locked", "locked", "locked"}, true},
+          Case{2, "2/4", {"hidden", "hidden", "open", "locked"}, true},
+          Case{6, "4/4", {"hidden", "hidden", "hidden", "hidden"}, false}}) {
+        VelmoraEventData::Get().jigsawEvent_currentPieceUnlockIndex = unlocked;
+        board->OnShow();
+        EXPECT_EQ(board->unlockCountText->GetText(), count) << unlocked;
+        EXPECT_EQ(board->playButton->Object().IsActiveSelf(), play) << unlocked;
+        for (int k = 0; k < 4; ++k) {
+            const auto& piece = *board->allJigsawPieces[k];
+            const char* state = !piece.Object().IsActiveSelf()                                             ? "hidden"
+                                : piece.lockObj->IsActiveSelf()                                            ? "locked"
+                                : piece.progressPanelObj->IsActiveSelf() && piece.button->IsInteractable() ? "open"
+                                                                                                           : "?";
+            EXPECT_STREQ(state, pieces[k]) << unlocked << " piece " << k;
+        }
+    }
+    VelmoraEventData::Forget();
 }
 
 class AdvertHomeWidgets : public Game {

@@ -3,6 +3,7 @@
 #include "core/christmas/ChangeNoelUIControl.h"
 #include "core/christmas/NoelStoryBtnControl.h"
 #include "core/developer/DevTool.h"
+#include "core/events/JigsawEventUI.h"
 #include "core/home/HomeScene.h"
 #include "core/home/PopupDailyReward.h"
 #include "core/home/UIHomeScene.h"
@@ -247,6 +248,60 @@ Ref<DialogueRate> BuildDialogueRate(SceneObject& parent)
     return box;
 }
 
+Ref<JigsawEventUI> BuildJigsawEventUI(SceneObject& parent)
+{
+    const auto frame = ui::PopupFrame(parent, "JigsawEventUI",
+                                      {.title = "Jigsaw Event", .size = {920, 1160}, .closeButton = "closeButton"});
+    const auto board = frame.root.Add<JigsawEventUI>();
+    board->mainPanel = &frame.panel;
+    board->closeButton = frame.closeButton;
+    auto& header = ui::Row(frame.body, "Header", 3 * theme::Spacing).AnchorTop({0, -24});
+    auto& clock = ui::Row(header, "Clock", 12);
+    ui::Icon(clock, "Icon", "clock", 64);
+    board->timeLeftText = ui::Label(clock, "timeLeftText", theme::Counter, "01:00:05");
+    auto& count = ui::Row(header, "Count", 12);
+    ui::Icon(count, "Icon", "piece", 64);
+    board->unlockCountText = ui::Label(count, "unlockCountText", theme::Counter, "0/4");
+    board->helpInfoButton = ui::RoundButton(header, "helpInfoButton", "hint", 96);
+    auto& grid = ui::Grid(frame.body, "Pieces", {300, 300}, 2, 2 * theme::Spacing).AnchorCenter({0, -10});
+    for (int k = 0; k < JigsawEventUI::EVENT_MAX_PIECES; ++k) {
+        auto& tile = ui::Tile(grid, "Piece " + std::to_string(k), {300, 300});
+        const auto piece = tile.Add<JigsawSelectLevelPiece>();
+        piece->button = ui::PlainButton(tile, "button", {300, 300});
+        ui::Icon(*piece->button->face, "Icon", "piece", 200);
+        auto& lock = ui::Circle(tile, "lockObj", 140, theme::Paper.WithAlpha(0.9f))->Object();
+        ui::Icon(lock, "Padlock", "padlock", 110);
+        piece->lockObj = &lock;
+        auto& progress = ui::Pill(tile, "progressPanelObj", {220, 70}).AnchorBottom({0, 20});
+        piece->progressPanelObj = &progress;
+        piece->progressLevelText = ui::Label(progress, "progressLevelText", theme::Body, "Play");
+        board->allJigsawPieces.push_back(piece);
+    }
+    board->playButton = ui::PrimaryButton(frame.body, "playButton", "Play", {420, 144});
+    board->playButton->Object().AnchorBottom({0, 10});
+    board->playButtonText = board->playButton->label;
+    return board;
+}
+
+Ref<PopupInviteJigsaw> BuildPopupInviteJigsaw(SceneObject& parent)
+{
+    const auto frame = ui::PopupFrame(parent, "PopupInviteJigsaw",
+                                      {.title = "Jigsaw Event", .size = {880, 820}, .closeButton = "closeButton"});
+    const auto box = frame.root.Add<PopupInviteJigsaw>();
+    box->mainPanel = &frame.panel;
+    box->closeButton = frame.closeButton;
+    box->bgButton = ui::PlainButton(frame.dim->Object(), "bgButton", {0, 0});
+    box->bgButton->Object().Stretch();
+    ui::Icon(frame.body, "Piece", "piece", 200)->Object().AnchorTop({0, -40});
+    ui::Label(frame.body, "Message", theme::Aligned(theme::Body, TextAlign::Center),
+              "Four pieces, one picture: join the jigsaw event!", {700, 120})
+        ->Object()
+        .AnchorCenter({0, -40});
+    box->joinButton = ui::PrimaryButton(frame.body, "joinButton", "Join", {380, 144});
+    box->joinButton->Object().AnchorBottom({0, 20});
+    return box;
+}
+
 /// The developer's panel, behind a pencil over the bottom right of the screen.
 void BuildDeveloperPanel(SceneObject& canvas, SceneObject& screen)
 {
@@ -314,6 +369,8 @@ void RegisterHomeWidgets()
 {
     Templates::Register(PathTemplates::POPUP_DAILY_REWARD, BuildPopupDailyReward);
     Templates::Register(PathTemplates::BLOCK_EVENT_UI, BuildPopupBlockEvent);
+    Templates::Register(PathTemplates::JIGSAW_EVENT_UI, BuildJigsawEventUI);
+    Templates::Register(PathTemplates::INVITE_JIGSAW_EVENT_UI, BuildPopupInviteJigsaw);
 }
 
 void RegisterRateGameBox()
