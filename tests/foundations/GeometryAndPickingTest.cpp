@@ -2,7 +2,11 @@
 #include "foundations/helpers/Geometry.h"
 #include "foundations/helpers/Picking.h"
 
+#include <glm/ext/quaternion_trigonometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -33,6 +37,33 @@ TEST(Picking, AvoidedValuesAreNeverDrawn)
     EXPECT_THROW(Helper::RandomCustom(-2, 2, {0, 1}), std::invalid_argument);
     EXPECT_EQ(Helper::RandomUnduplicated(3, Ints{3, 4, 3}), 4);
     EXPECT_EQ(Helper::RandomUnduplicated(Ints{1, 2}, Ints{1, 2}), 0);
+}
+
+TEST(Geometry, RoundingTurningAndDivisors)
+{
+    const std::pair<std::pair<float, int>, float> roundings[] = {
+        {{3.14159f, 2}, 3.14f}, {{-2.789f, 1}, -2.7f}, {{123456.0f, 0}, 123456.0f}, {{0.999f, 2}, 0.99f}};
+    for (const auto& [input, expected] : roundings) {
+        EXPECT_FLOAT_EQ(Helper::DecimalRounding(input.first, input.second), expected) << input.first;
+    }
+    EXPECT_EQ(Helper::gcd(1080, 1920), 120);
+    EXPECT_EQ(Helper::gcd(7, 0), 7);
+
+    const auto yaw = [](float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); };
+    EXPECT_TRUE(Helper::GetRotateDirection(yaw(10), yaw(100)));
+    EXPECT_FALSE(Helper::GetRotateDirection(yaw(100), yaw(10)));
+    EXPECT_FALSE(Helper::GetRotateDirection(yaw(10), yaw(300)));
+}
+
+TEST(Picking, SortingKeepsEveryElementInTheComparisonsOrder)
+{
+    Ints values{5, 1, 4, 1, 3};
+    Helper::SelectionSortList(values, [](int a, int b) { return b - a; });
+    EXPECT_EQ(values, (Ints{5, 4, 3, 1, 1}));
+    Ints shuffled{1, 2, 3, 4, 5, 6};
+    Helper::DisruptiveList(shuffled);
+    std::ranges::sort(shuffled);
+    EXPECT_EQ(shuffled, (Ints{1, 2, 3, 4, 5, 6}));
 }
 
 TEST(SerializedDictTest, TheFirstOfARepeatedKeyWins)

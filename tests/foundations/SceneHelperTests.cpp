@@ -1,5 +1,6 @@
 #include "engine/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "foundations/helpers/Geometry.h"
 #include "foundations/helpers/Helper.h"
 #include "foundations/scenes/Fader.h"
 #include "foundations/scenes/Initiate.h"
@@ -103,6 +104,25 @@ TEST_F(SceneHelperTest, ObjectsTurnTheShortWayAndTheCameraFitsAWidth)
     EXPECT_EQ(spinner->Object().Rotation(), 60);
     dial.Add<MatchWidth>()->Init();
     EXPECT_NEAR(Camera::ScreenToWorld({1080, 0}).x, 5, 0.001);
+}
+
+TEST_F(SceneHelperTest, LookingAtATargetTurnsAStepAFrameAndSettles)
+{
+    auto& arrow = Stage().AddChild("arrow");
+    RunFrames(1);
+    Helper::LookAtToDirection({1, 0, 0}, arrow, 6);
+    const float firstStep = arrow.Rotation();
+    EXPECT_GT(firstStep, 0);
+    EXPECT_LT(firstStep, 90);
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        Helper::LookAtToDirection({1, 0, 0}, arrow, 6);
+    }
+    // Its underside faces along the direction once it has settled.
+    EXPECT_NEAR(arrow.Rotation(), 90, 0.5);
+    const Vec2i window = Screen::WindowSize();
+    EXPECT_EQ(Helper::IsSixteenNineAspect(), window.x * 16 == window.y * 9) << window.x << "x" << window.y;
+    EXPECT_EQ(Helper::IsFourThreeAspect(), window.x * 4 == window.y * 3);
 }
 
 } // namespace

@@ -113,5 +113,21 @@ TEST_F(TablesTest, ALabelIsTranslatedByTheTextItFirstShowed)
     EXPECT_EQ(text->GetText(), "Sun");
 }
 
+TEST_F(TablesTest, LabelsInCapitalsAndWithANumber)
+{
+    Localization::LoadCSV("KEY,English\nsummer,été chaud\nlevel,Level");
+    auto& upper = Stage().AddChild("upper");
+    const auto shout = upper.Add<Text>("summer");
+    upper.Add<UILocalizeToUpper>();
+    auto& numbered = Stage().AddChild("numbered");
+    const auto localize = numbered.Add<UILocalizeWithNumber>();
+    localize->txtText = numbered.Add<Text>();
+    localize->key = "level";
+    localize->number = 12;
+    RunFrames(2);
+    EXPECT_EQ(shout->GetText(), "ÉTÉ CHAUD");
+    EXPECT_EQ(localize->txtText->GetText(), "Level 12");
+}
+
 } // namespace
 } // namespace velmora
