@@ -53,6 +53,13 @@ public:
     static void LogTutLevelStart(int level);
     static void LogTutLevelEnd(int level);
 
+    // Moments that nothing reports yet, and a second analytics service that is not linked.
+    void LogVideoRewardEligible() {}
+    void LoadInterEligible() {}
+    void LogInterReady() {}
+    void LogVideoRewardReady() {}
+    static void LogEventFacebook(const std::string& /*eventName*/, const AnalyticsParameters& /*parameters*/) {}
+
     /// "retent_type", "days_played", "retent_type" again and "level", as decimal text.
     static void SetUserProperties();
     static void SetUserProperty(const std::string& name, const std::string& value);

@@ -143,6 +143,11 @@ void AppOpenAdManager::ShowAdIfAvailable(bool showImmediate)
     Network().Show(AdFormat::AppOpen, "app_open");
 }
 
+void AppOpenAdManager::HandlePaidEvent(const std::string& currency, std::int64_t micros)
+{
+    Log::Info("Received paid event. (currency: {}, value: {}", currency, micros);
+}
+
 void AppOpenAdManager::OnPaid(std::int64_t micros, const std::string& currency)
 {
     Log::Info("App open ad paid {} {}.", micros, currency);

@@ -30,6 +30,8 @@ private:
     AppOpenAdManager();
     void Subscribe();
     void OnPaid(std::int64_t micros, const std::string& currency);
+    /// A second handler of the paid event, which nothing subscribes.
+    static void HandlePaidEvent(const std::string& currency, std::int64_t micros);
 
     bool hasAd = false;
     bool isShowingAd = false;

@@ -29,6 +29,8 @@ constexpr double RewardedRetryDelay = 15;
 constexpr double CloseSettleTime = 1;
 constexpr double BannerFallbackDelay = 0.3;
 constexpr float CollapseFailTimer = 30;
+/// The second banner's cooldown after a failed load.
+constexpr float BannerFailCooldown = 15;
 constexpr double MicrosPerUnit = 1'000'000.0;
 
 const Settings::Adverts& Units()
@@ -152,6 +154,7 @@ void NimbraAds::Subscribe()
     second.loaded.Add(this, [this](AdFormat format) {
         if (format == AdFormat::Banner) {
             Log::Info("load nimbra banner success=====");
+            OnNimbraBannerLoaded(true);
             ShowBanner();
         } else if (format == AdFormat::CollapsibleBanner) {
             _isReloadBannerCollapse = false;
@@ -162,6 +165,7 @@ void NimbraAds::Subscribe()
     second.loadFailed.Add(this, [this](AdFormat format, int /*code*/) {
         if (format == AdFormat::Banner) {
             Log::Error("load nimbra banner fail=====");
+            OnNimbraBannerLoaded(false);
             ShowBanner();
         } else if (format == AdFormat::CollapsibleBanner) {
             Log::Error("load nimbra banner collapse fail=====");
@@ -428,6 +432,7 @@ void NimbraAds::ResetCoolDownTime()
 void NimbraAds::Update()
 {
     const float delta = Time::Delta();
+    cooldownNimbraBanner = std::max(0.0f, cooldownNimbraBanner - delta);
     if (_isReloadBannerCollapse) {
         _timerReloadBannerCollapse += delta;
         if (_timerReloadBannerCollapse >= _timeReloadBannerCollapse) {
@@ -476,6 +481,34 @@ void NimbraAds::LoadBannerNimbra()
     bannerNimbraCreated = true;
     Second().Hide(AdFormat::Banner);
     Second().Load(AdFormat::Banner, Units().secondBannerUnit);
+}
+
+void NimbraAds::InitBannerNimbra()
+{
+    LoadBannerNimbra();
+    LoadBannerCollapse();
+}
+
+void NimbraAds::RefreshNimbraBanner()
+{
+    if (bannerNimbraCreated && !IsRemoveAds()) {
+        Second().Load(AdFormat::Banner, Units().secondBannerUnit);
+    }
+}
+
+void NimbraAds::SetIsCooldownNimbraBanner(bool value)
+{
+    const float minimum = RemoteConfigController::GetFloatConfig(QuentaConfig::MINIMUM_TIME_SHOW_COLLAPSE, 5);
+    cooldownNimbraBanner = value ? std::max(cooldownNimbraBanner, minimum) : 0;
+}
+
+void NimbraAds::OnNimbraBannerLoaded(bool succeeded)
+{
+    cooldownNimbraBanner = succeeded ? RemoteConfigController::GetFloatConfig(QuentaConfig::COOLDOWN_NIMBRA_REFRESH, 30)
+                                     : BannerFailCooldown;
+    if (succeeded) {
+        isShowNimbraBanner = RemoteConfigController::GetBoolConfig(QuentaConfig::ENABLE_NIMBRA_BANNER, true);
+    }
 }
 
 void NimbraAds::LoadBannerCollapse()

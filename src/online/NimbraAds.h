@@ -67,6 +67,18 @@ public:
     void DestroyBanner();
     void ResetCoolDownTime();
 
+    // Entry points that no screen calls yet.
+    /// Sets up the rewarded advert again.
+    void InitRewardVideo() { LoadRewardedAd(); }
+    /// Both of the second network's banners.
+    void InitBannerNimbra();
+    /// Loads the second network's banner again, as it was asked for.
+    void RefreshNimbraBanner();
+    /// The second network's banner has a refresh cooldown, which no rule reads.
+    bool IsCooldownNimbraBanner() const { return cooldownNimbraBanner > 0; }
+    /// Setting it never shortens the cooldown below the remote minimum.
+    void SetIsCooldownNimbraBanner(bool value);
+
     bool IsInitialised() const { return _isInited; }
     bool IsBannerRequested() const { return bannerNimbraCreated; }
     bool IsShowingCollapse() const { return _isShowingCollapse; }
@@ -94,6 +106,7 @@ private:
     void RefeshCloseAds();
 
     void ShowBanner();
+    void OnNimbraBannerLoaded(bool succeeded);
     void LoadBannerCollapse();
     void DestroyBannerCollapse();
     void RefreshBannerCollapse();
@@ -117,6 +130,10 @@ private:
 
     bool isAdsZephylBanner = false;
     bool bannerZephylCreated = false;
+    /// Seconds; see `IsCooldownNimbraBanner`.
+    float cooldownNimbraBanner = 0;
+    /// Read from the remote configuration when the banner loads; nothing reads it.
+    bool isShowNimbraBanner = true;
     bool bannerNimbraCreated = false;
     bool bannerCollapseCreated = false;
     RoutineHandle reloadBannerCoru;

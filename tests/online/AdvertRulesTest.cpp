@@ -242,3 +242,24 @@ TEST_F(AdvertRules, OfflineARewardedRequestIsNotLoadedAtOnce)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(AdvertRules, TheSecondBannersCooldownFollowsItsLoadsAndNeverGoesBelowTheMinimum)
+{
+    ads->LoadBannerNimbra();
+    second->Loaded(AdFormat::Banner);
+    RunFrames(1);
+    EXPECT_TRUE(ads->IsCooldownNimbraBanner());
+    RunSeconds(31);
+    EXPECT_FALSE(ads->IsCooldownNimbraBanner());
+    ads->SetIsCooldownNimbraBanner(true);
+    RunSeconds(4);
+    EXPECT_TRUE(ads->IsCooldownNimbraBanner());
+    RunSeconds(1.5);
+    EXPECT_FALSE(ads->IsCooldownNimbraBanner());
+}
+
+} // namespace
+} // namespace velmora
