@@ -1,3 +1,4 @@
+#include "support/JigsawHands.h"
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
@@ -190,51 +191,15 @@ void PrintTo(const JigsawCase& item, std::ostream* out)
     *out << item.number << " " << item.picture;
 }
 
-struct Cell {
-    int column;
-    int row;
-    auto operator<=>(const Cell&) const = default;
-};
-
 class EveryJigsaw : public Played, public testing::TestWithParam<JigsawCase> {
 protected:
     EveryJigsaw() : Played({"--settings", ScriptedAdverts().string(), "--size", "540x960"}) {}
 
-    std::map<Cell, SeenObject> Pieces()
-    {
-        std::map<Cell, SeenObject> pieces;
-        for (auto& object : player.Tree()) {
-            constexpr std::string_view prefix = "PuzzlePiece: ";
-            if (!object.name.starts_with(prefix)) {
-                continue;
-            }
-            const std::string cell = object.name.substr(prefix.size());
-            Cell at{};
-            const auto colon = cell.find(':');
-            std::from_chars(cell.data(), cell.data() + colon, at.column);
-            std::from_chars(cell.data() + colon + 1, cell.data() + cell.size(), at.row);
-            pieces[at] = object;
-        }
-        return pieces;
-    }
+    std::map<Cell, SeenObject> Pieces() { return JigsawPieces(player); }
 
-    Vec2 CellCentre(const Rect& board, Cell cell) const
-    {
-        const float size = board.width / float(GetParam().side);
-        return {board.x + size * (float(cell.column) + 0.5f), board.Max().y - size * (float(cell.row) + 0.5f)};
-    }
+    Vec2 CellCentre(const Rect& board, Cell cell) const { return velmora::CellCentre(board, GetParam().side, cell); }
 
-    void Slide(Vec2 from, Vec2 to, bool press = true)
-    {
-        if (press) {
-            player.Down(from);
-        }
-        for (int step = 1; step <= 6; ++step) {
-            player.Move(from + (to - from) * (float(step) / 6));
-        }
-        player.Up();
-        player.Wait(0.3);
-    }
+    void Slide(Vec2 from, Vec2 to, bool press = true) { velmora::Slide(player, from, to, 6, 0.3, press); }
 
     /// Every piece to its cell: those in the tray straight there, any left loose on the board by hand.
     void Finish(const std::string& done)

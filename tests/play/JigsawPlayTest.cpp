@@ -1,5 +1,6 @@
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
+#include "support/JigsawHands.h"
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,6 @@ namespace {
 constexpr int Side = 4;
 /// A piece pulled from the tray rides this far above the finger: 1.125 world units for 16 pieces, at 96 pixels each.
 constexpr float TrayLift = 108;
-
-struct Cell {
-    int column;
-    int row;
-    auto operator<=>(const Cell&) const = default;
-};
 
 /// The first puzzle, played through the driver as a player's finger would.
 class JigsawPlay : public testing::Test {
@@ -76,23 +71,7 @@ protected:
         }
     }
 
-    std::map<Cell, SeenObject> Pieces()
-    {
-        std::map<Cell, SeenObject> pieces;
-        for (auto& object : player.Tree()) {
-            constexpr std::string_view prefix = "PuzzlePiece: ";
-            if (!object.name.starts_with(prefix)) {
-                continue;
-            }
-            const std::string cell = object.name.substr(prefix.size());
-            Cell at{};
-            const auto colon = cell.find(':');
-            std::from_chars(cell.data(), cell.data() + colon, at.column);
-            std::from_chars(cell.data() + colon + 1, cell.data() + cell.size(), at.row);
-            pieces[at] = object;
-        }
-        return pieces;
-    }
+    std::map<Cell, SeenObject> Pieces() { return JigsawPieces(player); }
 
     /// Those that lie in the tray and are wholly in sight.
     std::vector<Cell> InTray()
@@ -112,22 +91,9 @@ protected:
         return cells;
     }
 
-    Vec2 CellCentre(Cell cell)
-    {
-        const Rect board = player.Find("Board").rect;
-        const float size = board.width / Side;
-        return {board.x + size * (float(cell.column) + 0.5f), board.Max().y - size * (float(cell.row) + 0.5f)};
-    }
+    Vec2 CellCentre(Cell cell) { return velmora::CellCentre(player.Find("Board").rect, Side, cell); }
 
-    void Slide(Vec2 from, Vec2 to)
-    {
-        player.Down(from);
-        for (int step = 1; step <= 8; ++step) {
-            player.Move(from + (to - from) * (float(step) / 8));
-        }
-        player.Up();
-        player.Wait(0.4);
-    }
+    void Slide(Vec2 from, Vec2 to) { velmora::Slide(player, from, to); }
 
     /// From the tray to a point of the board.
     void Pull(Cell cell, Vec2 to) { Slide(Pieces().at(cell).Center(), to + Vec2(0, TrayLift)); }

@@ -1,3 +1,4 @@
+#include "support/JigsawHands.h"
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,6 @@ constexpr float RideAbovePointer = 300;
 /// The first jigsaw, played at 540x960: its side, and how far a piece from the tray rides above the finger.
 constexpr int JigsawSide = 4;
 constexpr float TrayLift = 108;
-
-struct Cell {
-    int column;
-    int row;
-    auto operator<=>(const Cell&) const = default;
-};
 
 class Story : public testing::Test {
 protected:
@@ -95,40 +90,11 @@ protected:
         }
     }
 
-    std::map<Cell, SeenObject> JigsawPieces()
-    {
-        std::map<Cell, SeenObject> pieces;
-        for (auto& object : player.Tree()) {
-            constexpr std::string_view prefix = "PuzzlePiece: ";
-            if (!object.name.starts_with(prefix)) {
-                continue;
-            }
-            const std::string cell = object.name.substr(prefix.size());
-            Cell at{};
-            const auto colon = cell.find(':');
-            std::from_chars(cell.data(), cell.data() + colon, at.column);
-            std::from_chars(cell.data() + colon + 1, cell.data() + cell.size(), at.row);
-            pieces[at] = object;
-        }
-        return pieces;
-    }
+    std::map<Cell, SeenObject> JigsawPieces() { return velmora::JigsawPieces(player); }
 
-    Vec2 CellCentre(Cell cell)
-    {
-        const Rect board = player.Find("Board").rect;
-        const float size = board.width / JigsawSide;
-        return {board.x + size * (float(cell.column) + 0.5f), board.Max().y - size * (float(cell.row) + 0.5f)};
-    }
+    Vec2 CellCentre(Cell cell) { return velmora::CellCentre(player.Find("Board").rect, JigsawSide, cell); }
 
-    void Slide(Vec2 from, Vec2 to)
-    {
-        player.Down(from);
-        for (int step = 1; step <= 8; ++step) {
-            player.Move(from + (to - from) * (float(step) / 8));
-        }
-        player.Up();
-        player.Wait(0.4);
-    }
+    void Slide(Vec2 from, Vec2 to) { velmora::Slide(player, from, to); }
 
     /// Every piece to its cell: the loose ones by hand, those in the tray by way of the board.
     void FinishJigsaw()
