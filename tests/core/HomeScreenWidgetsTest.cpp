@@ -4,6 +4,7 @@
 #include "core/popups/DialogueRate.h"
 #include "core/profile/UseProfile.h"
 #include "core/quests/DailyQuest.h"
+#include "core/quests/RewardDailyQuestBox.h"
 #include "core/root/GameController.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -195,6 +196,23 @@ TEST_F(HomeWidgets, TheJigsawEventBoardShowsDoneOpenAndLockedPieces)
         }
     }
     VelmoraEventData::Forget();
+}
+
+TEST_F(HomeWidgets, TheQuestRewardBoxGivesAHintAndClosesTheDay)
+{
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    const int hints = UseProfile::Hint();
+    const auto box = RewardDailyQuestBox::Setup();
+    ASSERT_TRUE(box);
+    RunSeconds(0.6);
+    EXPECT_FALSE(IsShown("claimRewardBtn")) << "held back for a moment";
+    RunSeconds(RewardDailyQuestBox::ClaimButtonDelay);
+    Tap("claimRewardBtn");
+    RunSeconds(0.3);
+    EXPECT_FALSE(IsShown("RewardDailyQuestBox"));
+    EXPECT_EQ(UseProfile::Hint(), hints + 1);
+    EXPECT_TRUE(GameController::Instance->useProfile->IsClaimDailyQuestRewardToday());
 }
 
 class AdvertHomeWidgets : public Game {

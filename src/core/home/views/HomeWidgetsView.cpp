@@ -11,6 +11,7 @@
 #include "core/popups/OtherPopups.h"
 #include "core/popups/PopupBlockEvent.h"
 #include "core/quests/DailyQuestUI.h"
+#include "core/quests/RewardDailyQuestBox.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/assets/Sprites.h"
@@ -21,6 +22,7 @@
 #include "engine/widgets/Widgets.h"
 #include "foundations/constants/PathTemplates.h"
 #include "services/Settings.h"
+#include "story/HelpStory.h"
 
 #include <string>
 
@@ -302,6 +304,22 @@ Ref<PopupInviteJigsaw> BuildPopupInviteJigsaw(SceneObject& parent)
     return box;
 }
 
+Ref<RewardDailyQuestBox> BuildRewardDailyQuestBox(SceneObject& parent)
+{
+    const auto frame = ui::PopupFrame(parent, "RewardDailyQuestBox",
+                                      {.title = "Quest Gift", .size = {880, 820}, .closeButton = "closeBtn"});
+    const auto box = frame.root.Add<RewardDailyQuestBox>();
+    box->mainPanel = &frame.panel;
+    box->closeBtn = frame.closeButton;
+    auto& reward = ui::Row(frame.body, "Reward", theme::Spacing).AnchorCenter({0, 80});
+    ui::Icon(reward, "Hint", "hint", 180);
+    box->rewardText = ui::Label(reward, "rewardText", theme::Sized(theme::Counter, 72), "0");
+    auto& row = ui::Row(frame.body, "Buttons", 2 * theme::Spacing).AnchorBottom({0, 20});
+    box->claimRewardBtn = ui::PrimaryButton(row, "claimRewardBtn", "Claim", {320, 144});
+    box->claimX2RewardBtn = ui::AdvertButton(row, "claimX2RewardBtn", "x2", {320, 144});
+    return box;
+}
+
 /// The developer's panel, behind a pencil over the bottom right of the screen.
 void BuildDeveloperPanel(SceneObject& canvas, SceneObject& screen)
 {
@@ -336,9 +354,13 @@ float HomeCarouselHeight()
     return CarouselDrop + CarouselHeight + 2 * theme::Spacing - theme::AwningDrop - theme::Margin;
 }
 
-void BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& /*home*/)
+void BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& home)
 {
     const auto widgets = places.canvas.Add<UIHomeScene>();
+    // The top bar's one counter is where flying rewards land.
+    if (home.helpStory) {
+        widgets->txtCoins = home.helpStory->txtJigsaw;
+    }
     BuildTopBarEntries(places.topBar, *widgets);
     const auto questButton = ui::RoundButton(places.topBar, "questButton", "quest", TopBarButton);
     questButton->Object().AnchorRight({-theme::Spacing - TopBarButton - 12, 0});
@@ -370,6 +392,7 @@ void RegisterHomeWidgets()
     Templates::Register(PathTemplates::POPUP_DAILY_REWARD, BuildPopupDailyReward);
     Templates::Register(PathTemplates::BLOCK_EVENT_UI, BuildPopupBlockEvent);
     Templates::Register(PathTemplates::JIGSAW_EVENT_UI, BuildJigsawEventUI);
+    Templates::Register(PathTemplates::RewardDailyQuestBox, BuildRewardDailyQuestBox);
     Templates::Register(PathTemplates::INVITE_JIGSAW_EVENT_UI, BuildPopupInviteJigsaw);
 }
 
