@@ -1,8 +1,11 @@
 #include "TemporaryFolder.h"
 #include "core/loading/StartLoading.h"
 #include "core/profile/UseProfile.h"
+#include "core/remote/RemoteConfigController.h"
 #include "core/root/GameController.h"
+#include "core/startup/ApplicationStart.h"
 #include "core/startup/GameServices.h"
+#include "engine/events/MessageBus.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "foundations/constants/SceneName.h"
@@ -169,6 +172,35 @@ TEST_F(OfflineStart, TheOfflineNoticeNeedsTheRemoteSwitch)
     root.InitCheckInternet();
     RunSeconds(1);
     EXPECT_TRUE(IsShown("CheckInternetPopUp"));
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+struct Ticker : Component {};
+
+struct Level {
+    int level = 0;
+    static Level FromJson(const Json& json) { return {json["level"].AsInt()}; }
+};
+
+TEST_F(StartUp, TheStartUpsHelpersMakeLastingServicesAndTheServerValuesStayEmpty)
+{
+    ChosenScene();
+    EXPECT_NE(ServiceLocator::Find<MessageBus>(), nullptr);
+    const auto ticker = ApplicationStart::RegisterBehaviourService<Ticker>();
+    ASSERT_TRUE(ticker);
+    Scenes::Load(SceneName::HOME_SCENE);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == SceneName::HOME_SCENE && !Scenes::IsLoading(); }, 20));
+    EXPECT_TRUE(ticker);
+    EXPECT_FALSE(ApplicationStart::RegisterTemplateService<Ticker>("UI/NoSuchTemplate"));
+
+    Level read{.level = 3};
+    EXPECT_FALSE(RemoteConfigController::TallixJsonConfig("force_update_config", read));
+    EXPECT_EQ(read.level, 0);
 }
 
 } // namespace

@@ -68,6 +68,18 @@ public:
     static int TallixIntConfig(const std::string& key, int defaultVal);
     static float TallixFloatConfig(const std::string& key, float defaultVal);
     static bool TallixBoolConfig(const std::string& key, bool defaultVal);
+    /// Like `GetJsonConfig`, from the server's values: with none, always false and an empty result.
+    template <class T>
+    static bool TallixJsonConfig(const std::string& /*key*/, T& result)
+    {
+        result = T();
+        return false;
+    }
+    template <class T>
+    static bool GetVesperJsonConfig(const std::string& key, T& result)
+    {
+        return TallixJsonConfig(key, result);
+    }
     static void OnLoadConfig(const std::string& /*data*/) {}
 
     static inline std::atomic<bool> isFetchDone = false;

@@ -3,12 +3,19 @@
 #include "core/profile/UseProfile.h"
 #include "core/remote/RemoteConfigController.h"
 #include "core/startup/GameServices.h"
+#include "engine/events/MessageBus.h"
 
 namespace velmora::ApplicationStart {
 
 void OnStartBeforeSceneLoad()
 {
+    RegisterSceneEvent();
     RegisterServices();
+}
+
+void RegisterSceneEvent()
+{
+    ServiceLocator::Register(std::make_shared<MessageBus>());
 }
 
 void RegisterServices()
