@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -41,6 +42,12 @@ struct LevelData {
     static LevelData FromJson(const Json& json);
 
     bool operator==(const LevelData&) const = default;
+};
+
+/// A list of levels under a name. Nothing makes, reads or writes one; it stays for documents that still hold it.
+struct ConfigData {
+    std::string configAlias;
+    std::vector<LevelData> levelList;
 };
 
 } // namespace velmora

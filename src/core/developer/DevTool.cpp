@@ -11,10 +11,12 @@
 #include "engine/ui/TextField.h"
 #include "foundations/constants/EventID.h"
 #include "foundations/constants/SceneName.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace velmora {
 
@@ -76,6 +78,16 @@ void DevTool::ClearStaticData()
             cache.DeleteResource(id, false);
         }
     }
+}
+
+void DevTool::DeleteLocalData()
+{
+    std::error_code error;
+    std::filesystem::remove_all(Device::Current().DataFolder() / "level", error);
+    if (error) {
+        Log::Warning("The local level data could not be deleted: {}", error.message());
+    }
+    GameController::LoadScene(SceneName::HOME_SCENE);
 }
 
 } // namespace velmora
