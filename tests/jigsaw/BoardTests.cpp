@@ -1,7 +1,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/widgets/Widgets.h"
+#include "jigsaw/board/ClusterShadows.h"
 #include "jigsaw/board/Puzzle.h"
 #include "jigsaw/generation/PuzzleFactory.h"
+#include "jigsaw/menus/TweenBase.h"
 #include "jigsaw/services/PuzzleSizes.h"
 #include "support/EngineTest.h"
 
@@ -220,6 +222,48 @@ TEST_F(Board, ABoardThatIsStillBeingBuiltIsNotSaved)
     EXPECT_TRUE(puzzle->ToSavedGame());
     puzzle->Clear();
     EXPECT_FALSE(puzzle->ToSavedGame());
+}
+
+TEST_F(Board, AClusterShadowGrowsWithItsClusterFollowsItsDragAndGoesWithIt)
+{
+    Build(4, 4);
+    const auto handler = puzzle->Object().Add<ClustersShadowEffectHandler>();
+    handler->clusterShadowTemplate = [](SceneObject& parent) {
+        auto& object = parent.AddChild("ClusterShadow");
+        object.Add<ColorTween>();
+        return Ref<BaseClusterShadowEffect>(object.Add<DefaultClusterShadowEffect>());
+    };
+    RunFrames(1);
+    for (const auto& piece : puzzle->PuzzlePieces()) {
+        handler->OnPuzzlePieceCreated(*piece);
+    }
+    puzzle->onClusterRemoved.Add(handler.Get(), &ClustersShadowEffectHandler::OnClusterRemoved);
+
+    PuzzlePiece& left = Loose(0, 0, {2.2f, 2.1f});
+    PuzzlePiece& right = Loose(1, 0, {2.3f, 2.25f});
+    puzzle->CheckPuzzlePiece(right);
+    ASSERT_TRUE(right.Cluster());
+    ASSERT_EQ(handler->Effects().size(), 1u);
+    const auto effect = handler->Effects().front();
+    const Rect cells = effect->CurrentTextureRect();
+    EXPECT_LT(cells.x, 0.0f) << "a piece's image reaches past its cell";
+    EXPECT_GT(cells.Max().x, 2.0f) << "grown over both pieces";
+    ASSERT_TRUE(effect->Texture());
+    EXPECT_EQ(effect->Texture()->Size().x, int(std::nearbyint(cells.width * 512)));
+
+    PointerEvent drag;
+    handler->OnPuzzlePieceDrag(drag, left);
+    const auto* shadow = dynamic_cast<DefaultClusterShadowEffect*>(effect.Get());
+    ASSERT_TRUE(shadow);
+    EXPECT_TRUE(shadow->State());
+    handler->OnPuzzlePiecePointerUp(drag, left);
+    EXPECT_FALSE(shadow->State());
+
+    right.MoveTo(right.CellCentre(), true);
+    RunSeconds(0.2);
+    puzzle->CheckPuzzlePiece(right);
+    EXPECT_TRUE(handler->Effects().empty());
+    EXPECT_FALSE(effect->Texture());
 }
 
 } // namespace
