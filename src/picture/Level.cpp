@@ -106,6 +106,10 @@ void Level::Init()
     if (started.insert(shown).second) {
         AnalyticsController::LogStartLevel(shown, bundle.unlockCondition);
     }
+    // The first level's tutorial counts from a play after it has been won once.
+    if (bundle.levelId == 1 && DataLevelSave::IsLevelWon(1)) {
+        AnalyticsController::LogTutLevelStart(1);
+    }
     isWin = false;
     if (const auto& root = GameController::Instance; root && root->dailyQuest) {
         onPieceCompleted.Add(root->dailyQuest.Get(), &DailyQuest::OnLevelCompleted);

@@ -247,3 +247,23 @@ TEST(PictureRules, RatingIsAskedAtTheFirstShownLevelAndEveryFifthUpToTheLast)
 
 } // namespace
 } // namespace velmora
+
+#include "online/RecordingAnalytics.h"
+
+namespace velmora {
+namespace {
+
+TEST_F(PictureLevel, TheFirstLevelsTutorialStartsOnlyAfterAWinAndEndsAtEachWin)
+{
+    auto& analytics = RecordingAnalytics::Install();
+    Open();
+    EXPECT_EQ(analytics.Count("tutorial_start_1"), 0);
+    Playing().TestLevel();
+    RunSeconds(4);
+    EXPECT_EQ(analytics.Count("tutorial_end_1"), 1);
+    Playing().Init();
+    EXPECT_EQ(analytics.Count("tutorial_start_1"), 1);
+}
+
+} // namespace
+} // namespace velmora
