@@ -21,7 +21,9 @@
 #include "picture/LevelTemplate.h"
 #include "picture/Piece.h"
 #include "picture/TutorialController.h"
+#include "platform/Log.h"
 #include "services/Settings.h"
+#include "story/GiftPopUpControl.h"
 
 #include <algorithm>
 
@@ -93,7 +95,9 @@ void GamePlayController::InitLevel()
     }
     level = Level::Build(*gameScene->maskLevel->Find("LevelHolder"), levelTemplate, levelTemplate->bundle);
     CountDonePiece();
+    CheckGiftInfos();
     level->Init();
+    CreateGift();
     state = level->isWin ? StateGame::Win : StateGame::Playing;
 }
 
@@ -226,6 +230,67 @@ void GamePlayController::SwapPos(Piece& piece1, Piece& piece2)
         std::iter_swap(one, other);
     }
     CheckViewIndex();
+}
+
+bool GamePlayController::GiftsAllowed() const
+{
+    constexpr int FirstLevelWithGifts = 4;
+    return !isStoryMode && level && level->realLevel >= FirstLevelWithGifts && UseProfile::IsEnableGiftInProgress();
+}
+
+void GamePlayController::CheckGiftInfos()
+{
+    giftInfos.clear();
+    if (!GiftsAllowed()) {
+        return;
+    }
+    int posts = 0;
+    for (const auto& grass : level->lsGrass) {
+        posts += static_cast<int>(grass->lsGoalsPost.size());
+    }
+    const int parts = posts > 30 ? 3 : 2;
+    const int step = posts >= 1 ? (posts - 1) / parts : 0;
+    if (step == 0) {
+        return;
+    }
+    const int placed = DataLevelSave::TotalPicesDone(level->bundle.levelId, posts);
+    int overall = 0;
+    for (const auto& grass : level->lsGrass) {
+        for (int inGrass = 1; inGrass <= static_cast<int>(grass->lsGoalsPost.size()); ++inGrass) {
+            ++overall;
+            if (overall % step == 0 && placed < overall) {
+                giftInfos.push_back({grass, inGrass, nullptr});
+            }
+        }
+    }
+}
+
+void GamePlayController::CreateGift()
+{
+    if (!GiftsAllowed() || !level->currentGrass) {
+        return;
+    }
+    const auto& grass = *level->currentGrass;
+    for (auto& gift : giftInfos) {
+        if (gift.grass.Get() == &grass && !gift.giftObj) {
+            Log::Info("CreateGift : {}", grass.Object().Name());
+            gift.giftObj = gameScene->CreateGift(static_cast<int>(grass.lsGoalsPost.size()), gift.countInGrassIndex);
+        }
+    }
+}
+
+void GamePlayController::CheckDoneGift(Grass& gr, int gp)
+{
+    if (!GiftsAllowed()) {
+        return;
+    }
+    for (auto& gift : giftInfos) {
+        if (gift.grass.Get() == &gr && gift.countInGrassIndex == gp && gift.giftObj) {
+            GiftPopUpControl::Setup(false, nullptr)->Show();
+            gift.giftObj->Destroy();
+            gift.giftObj = nullptr;
+        }
+    }
 }
 
 } // namespace velmora

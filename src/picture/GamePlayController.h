@@ -12,6 +12,16 @@ class Level;
 class Piece;
 class TutorialController;
 
+class Grass;
+
+/// A marker on the region's progress bar that gives the story gift when the region's count reaches it.
+struct GiftInfo {
+    Ref<Grass> grass;
+    /// From 1, within the region.
+    int countInGrassIndex = 0;
+    Ref<SceneObject> giftObj;
+};
+
 enum class StateGame { Loading = 0, Playing = 1, Win = 2, Lose = 3, Pause = 4, Play = 5 };
 
 /// The controller of the scene "GamePlay": it builds the chosen level, keeps the scene's play state, and lays the
@@ -42,6 +52,8 @@ public:
     int sfCount = 0;
     /// The chance, in per cent, that the current shuffle press helps.
     int per = 0;
+    /// Off unless the preference "enable_gift_inprogress" is 1, which nothing in the game writes.
+    std::vector<GiftInfo> giftInfos;
 
     /// The chance, in per cent, that a shuffle press helps, after that many presses since the last placement.
     static int HelpfulChance(int pressesBefore);
@@ -57,6 +69,16 @@ public:
     void OnClickShuffe();
     void CheckShuffe();
     void SwapPos(Piece& piece1, Piece& piece2);
+
+    /// Plans the milestones of the level that is about to start: every `step`-th post of the whole level that is not
+    /// placed yet, with `step` = (posts - 1) / (3 beyond 30 posts, else 2).
+    void CheckGiftInfos();
+    /// Puts the current region's markers on the bar.
+    void CreateGift();
+    /// A region reached `gp` placed posts: its marker there, if still standing, opens the gift once.
+    void CheckDoneGift(Grass& gr, int gp);
+    /// Where milestones may be: not in the story, and not in the first three levels.
+    bool GiftsAllowed() const;
 
 protected:
     void OnAwake() override;

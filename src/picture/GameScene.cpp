@@ -134,6 +134,17 @@ void GameScene::SetTextShuffe()
     ShowCount(txtShuffe, iconAdsShuffe, UseProfile::Shuffe());
 }
 
+Ref<SceneObject> GameScene::CreateGift(int count, int indx)
+{
+    if (!giftTemplate || !fillProgressObj || count <= 0) {
+        return nullptr;
+    }
+    auto marker = Instantiate(giftTemplate, *fillProgressObj);
+    const float width = fillProgressObj->Size().x;
+    marker->CenterAt({0, 0.5f}, {width / static_cast<float>(count) * static_cast<float>(indx), 0});
+    return marker;
+}
+
 void GameScene::SetFillProgress(float progress)
 {
     KillTweens(*fillProgress);

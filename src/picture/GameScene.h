@@ -2,6 +2,7 @@
 
 #include "core/boxes/BaseScene.h"
 #include "engine/Maths.h"
+#include "engine/scene/Templates.h"
 
 #include <functional>
 #include <string>
@@ -54,6 +55,8 @@ public:
     Ref<Text> txtShuffe;
     Ref<SceneObject> iconAdsShuffe;
     Ref<SceneObject> fillProgressObj;
+    /// A gift milestone's marker, made under `fillProgressObj`.
+    Template<> giftTemplate;
     Ref<Image> fillProgress;
     Ref<Text> txtPoint;
     Ref<AnimPointUI> animPoint;
@@ -67,6 +70,8 @@ public:
     void SetTextHint();
     void SetTextShuffe();
     void SetFillProgress(float progress);
+    /// A marker at `indx` of `count` along the bar; null without a template.
+    Ref<SceneObject> CreateGift(int count, int indx);
     void PlayEmoji(EmojiGame emoji);
 
     void OnClickCheckHint();

@@ -29,6 +29,7 @@ void Grass::CheckAllGoalsPost()
         }
         game->gameScene->SetFillProgress(static_cast<float>(count) / static_cast<float>(lsGoalsPost.size()));
         game->CountDonePiece();
+        game->CheckDoneGift(*this, count);
         if (count == std::ssize(lsGoalsPost)) {
             completeGrass = true;
             TweenColor(*outLine, FadedOutline, OutlineFadeTime).OnComplete(this, [this] {

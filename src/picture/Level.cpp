@@ -189,6 +189,7 @@ void Level::CheckGrass()
         if (i + 1 < count && lsGrass[i]->completeGrass) {
             lsGrass[i + 1]->Open();
             currentGrass = lsGrass[i + 1];
+            GamePlayController::Instance->CreateGift();
         } else if (i + 1 == count && lsGrass[i]->completeGrass) {
             StartWin();
             return;

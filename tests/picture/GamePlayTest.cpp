@@ -267,3 +267,40 @@ TEST_F(PictureLevel, TheFirstLevelsTutorialStartsOnlyAfterAWinAndEndsAtEachWin)
 
 } // namespace
 } // namespace velmora
+
+#include "picture/Grass.h"
+#include "story/GiftPopUpControl.h"
+
+namespace velmora {
+namespace {
+
+TEST_F(PictureLevel, GiftMilestonesOnlyWhenSwitchedOnAndEachGivesOnce)
+{
+    Prefs().SetInt("CURRENT_LEVEL", 4);
+    Prefs().SetInt("CURRENT_LEVEL_PLAY_1", 4);
+    Open();
+    EXPECT_TRUE(Controller().giftInfos.empty());
+
+    Prefs().SetInt("enable_gift_inprogress", 1);
+    Controller().CheckGiftInfos();
+    auto& level = Playing();
+    int posts = 0;
+    for (const auto& grass : level.lsGrass) {
+        posts += static_cast<int>(grass->lsGoalsPost.size());
+    }
+    const int step = (posts - 1) / (posts > 30 ? 3 : 2);
+    ASSERT_EQ(static_cast<int>(Controller().giftInfos.size()), posts / step);
+    Controller().CreateGift();
+    const auto& first = Controller().giftInfos.front();
+    ASSERT_EQ(first.grass, level.lsGrass.front());
+    ASSERT_TRUE(first.giftObj);
+
+    Controller().CheckDoneGift(*first.grass, first.countInGrassIndex);
+    RunFrames(2);
+    ASSERT_TRUE(GiftPopUpControl::instance);
+    EXPECT_TRUE(GiftPopUpControl::instance->Object().IsActive());
+    EXPECT_FALSE(Controller().giftInfos.front().giftObj);
+}
+
+} // namespace
+} // namespace velmora

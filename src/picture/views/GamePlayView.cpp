@@ -76,6 +76,9 @@ void BuildTopBar(SceneObject& screen, GameScene& scene)
     const auto progress = ui::ProgressBar(bar, "fillProgressObj", "fillProgress", {560, 60}, "star");
     progress.root.AnchorBottom({0, 30});
     scene.fillProgressObj = progress.root;
+    scene.giftTemplate = [](SceneObject& parent) {
+        return Ref<SceneObject>(ui::Icon(parent, "Gift", "gift", 64)->Object());
+    };
     scene.fillProgress = progress.fill;
 
     auto& count = ui::Area(progress.root, "pieceCountObj");
