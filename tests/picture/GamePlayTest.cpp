@@ -304,3 +304,49 @@ TEST_F(PictureLevel, GiftMilestonesOnlyWhenSwitchedOnAndEachGivesOnce)
 
 } // namespace
 } // namespace velmora
+
+#include "picture/ElementHScroll.h"
+#include "picture/HScrollController.h"
+
+#include <array>
+
+namespace velmora {
+namespace {
+
+TEST(ElementHScrollRules, AStepAlongADirectionCountsItsWholeLengthFirst)
+{
+    const std::pair<std::array<Vec2, 2>, Vec2> cases[] = {
+        {{Vec2{3, 0}, Vec2{1, 1}}, Vec2{6, 1}}, // 1 + 3, and 2 more units along x
+        {{Vec2{0, -2}, Vec2{0, 0}}, Vec2{0, -4}},
+        {{Vec2{0, 0}, Vec2{5, 5}}, Vec2{5, 5}}, // no direction, no step
+    };
+    for (const auto& [input, expected] : cases) {
+        const Vec2 got = ElementHScroll::GetPointDistanceFromObject(3, input[0], input[1]);
+        EXPECT_NEAR(got.x, expected.x, 1e-5);
+        EXPECT_NEAR(got.y, expected.y, 1e-5);
+    }
+}
+
+TEST_F(PictureLevel, AnElementLiftsAndComesBackAndASlotIsDoneOnce)
+{
+    Open();
+    auto& strip = *Controller().gameScene->stripPanel;
+    auto& object = strip.Object().AddChild("Element");
+    const auto element = object.Add<ElementHScroll>();
+    const auto slot = object.AddChild("Slot").Add<Slot>();
+    RunFrames(1);
+    element->Init(*Controller().gameScene->controller);
+    element->ActiveDrag(true);
+    EXPECT_TRUE(element->isDragging);
+    EXPECT_EQ(object.Parent(), Controller().gameScene->controller->parentDrag.Get());
+    RunSeconds(0.5);
+    EXPECT_NEAR(object.Scale().x, ElementHScroll::LiftScale, 0.01);
+    element->ActiveDrag(false);
+    EXPECT_EQ(object.Parent(), Controller().gameScene->controller->parentElement.Get());
+    slot->SlotDone();
+    EXPECT_TRUE(slot->isDone);
+    EXPECT_FALSE(slot->Object().IsActiveSelf());
+}
+
+} // namespace
+} // namespace velmora
