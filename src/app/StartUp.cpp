@@ -30,6 +30,7 @@
 #include "story/GiftPopUpControl.h"
 #include "story/IntroController.h"
 #include "story/StoryEffects.h"
+#include "story/StoryPopups.h"
 #include "story/views/StoryGamePlayView.h"
 
 namespace velmora {
@@ -52,6 +53,7 @@ void RegisterResources()
     RegisterOtherPopups();
     RegisterStoryEffects();
     RegisterGiftPopup();
+    RegisterStoryPopups();
     RegisterCommonPopups();
     RegisterPicturesPage();
     RegisterRateGameBox();

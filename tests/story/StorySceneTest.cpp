@@ -15,6 +15,7 @@
 #include "story/StoryEffects.h"
 #include "story/StoryGameScene.h"
 #include "story/StoryLevel.h"
+#include "story/StoryPopups.h"
 #include "support/Game.h"
 
 #include <gtest/gtest.h>
@@ -271,6 +272,52 @@ TEST_F(GiftPopup, OpeningTheGiftGivesAShuffleAndClosesIt)
     EXPECT_EQ(GiftPopUpControl::Setup(), box);
     RunSeconds(0.6);
     EXPECT_TRUE(IsShown("watchAds"));
+}
+
+class StoryPopups : public Game {
+public:
+    StoryPopups() { Prefs().SetInt("First_story", 1); }
+};
+
+TEST_F(StoryPopups, TheChapterPopupMarksItsChapterWonAndClearsTheWinOnContinue)
+{
+    RunUntilScene("HomeScene");
+    UseProfile::FirstWinStoryLevel = 2;
+    DataChapterSave::SetLevelStoryAnimComplete(2, 1);
+    const auto box = PopupCompleteStory::Setup();
+    RunSeconds(0.6);
+    ASSERT_TRUE(IsShown("PopupCompleteStory"));
+    EXPECT_TRUE(UseProfile::IsCompleteStoryPopupOpen);
+    EXPECT_TRUE(DataChapterSave::IsLevelStoryComplete(2));
+    EXPECT_FALSE(DataChapterSave::IsLevelStoryAnimComplete(2));
+    ASSERT_NE(box->skeletonView->State().Current(0), nullptr);
+
+    // On the home screen Continue only closes; the outside action is for other scenes.
+    int outside = 0;
+    box->OnClosePopup = {box.Get(), [&outside] { ++outside; }};
+    Tap("continueBtn");
+    RunSeconds(0.6);
+    EXPECT_FALSE(IsShown("PopupCompleteStory"));
+    EXPECT_EQ(outside, 0);
+    EXPECT_FALSE(UseProfile::IsCompleteStoryPopupOpen);
+    EXPECT_EQ(UseProfile::FirstWinStoryLevel, -1);
+    // A second opening without a fresh win touches no chapter.
+    DataChapterSave::SetLevelStoryComplete(2, 0);
+    EXPECT_EQ(PopupCompleteStory::Setup(), box);
+    EXPECT_FALSE(DataChapterSave::IsLevelStoryComplete(2));
+}
+
+TEST_F(StoryPopups, TheSuggestionPlaysItsSceneAndItsButtonPlaysTheIntro)
+{
+    RunUntilScene("HomeScene");
+    const auto box = PopupSuggestStory::Setup();
+    RunSeconds(0.6);
+    ASSERT_TRUE(IsShown("PopupSuggestStory"));
+    ASSERT_NE(box->animController->skeletonView->State().Current(0), nullptr);
+    EXPECT_EQ(box->animController->skeletonView->State().Current(0)->Name(), "action1");
+    Tap("helpBtn");
+    RunSeconds(0.2);
+    EXPECT_TRUE(IsShown("IntroController"));
 }
 
 } // namespace
