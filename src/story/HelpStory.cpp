@@ -18,6 +18,7 @@ namespace {
 
 constexpr float ArrivalPunch = 1.25f;
 constexpr float ArrivalTime = 0.12f;
+constexpr float FoldTime = 0.2f;
 
 } // namespace
 
@@ -53,6 +54,26 @@ void HelpStory::AddArrivedPiece()
     KillTweens(*pieceIcon);
     pieceIcon->SetScale(1);
     TweenScale(*pieceIcon, ArrivalPunch, ArrivalTime).Yoyo();
+}
+
+void HelpStory::CloseAnim()
+{
+    if (folded) {
+        return;
+    }
+    folded = true;
+    KillTweens(Object());
+    TweenScale(Object(), 0, FoldTime).Eased(Ease::InBack);
+}
+
+void HelpStory::OpenAnim()
+{
+    if (!folded) {
+        return;
+    }
+    folded = false;
+    KillTweens(Object());
+    TweenScale(Object(), 1, FoldTime).Eased(Ease::OutBack);
 }
 
 void HelpStory::OpenStory()

@@ -32,6 +32,10 @@ public:
     void ShowPieces(int count);
     /// A piece has arrived.
     void AddArrivedPiece();
+    /// Folds the widget away, as while the story list is flung, and brings it back.
+    void CloseAnim();
+    void OpenAnim();
+    bool IsFolded() const { return folded; }
 
 protected:
     void OnCreate() override;
@@ -39,6 +43,7 @@ protected:
 private:
     int shownPieces = 0;
     int need = 1;
+    bool folded = false;
 };
 
 } // namespace velmora

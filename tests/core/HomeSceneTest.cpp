@@ -189,6 +189,31 @@ TEST_F(Home, TheStoryListWatchesItsSpeedOnlyAfterAMoment)
     EXPECT_TRUE(home.speedDetector->IsEnabled());
 }
 
+TEST_F(Home, AFlingOfTheStoryListFoldsTheHelpWidgetUntilTheListStandsStill)
+{
+    auto& home = Open();
+    RunSeconds(HomeScene::SpeedDetectDelay);
+    home.SelectTable(HomeScene::StoryTab);
+    RunSeconds(0.5);
+    auto& list = *home.speedDetector->scrollView;
+    const Vec2 start = list.Offset();
+    // A slow drift is not a fling.
+    list.SetOffset(start + Vec2{0, 2});
+    RunFrames(2);
+    EXPECT_FALSE(home.helpStory->IsFolded());
+    for (int frame = 1; frame <= 3; ++frame) {
+        list.SetOffset(start + Vec2{0, 200.0f * static_cast<float>(frame)});
+        RunFrames(1);
+    }
+    EXPECT_TRUE(home.helpStory->IsFolded());
+    RunSeconds(ScrollSpeedDetector::StillTime / 2);
+    EXPECT_TRUE(home.helpStory->IsFolded());
+    // The list stands still from here on: that is a speed of nothing.
+    RunSeconds(1);
+    EXPECT_FALSE(home.helpStory->IsFolded());
+    EXPECT_FLOAT_EQ(home.helpStory->Object().Scale().x, 1);
+}
+
 /// A leaderboard page whose fetches fail until told otherwise.
 class FetchingPage : public HomeTabPage {
 public:

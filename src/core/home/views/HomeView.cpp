@@ -10,6 +10,7 @@
 #include "foundations/localisation/Localization.h"
 #include "foundations/scenes/Button2State.h"
 #include "story/HelpStory.h"
+#include "story/ScrollSpeedDetector.h"
 #include "story/views/StoryViews.h"
 
 #include <array>
@@ -93,6 +94,9 @@ void BuildHomeScene(SceneObject& stage)
     }
 
     BuildTopBar(screen, *home);
+    if (home->speedDetector) {
+        home->speedDetector->helpStory = home->helpStory;
+    }
     auto& bar = ui::TabBar(screen, "TabBar");
     for (int tab = 0; tab < HomeScene::TabCount; ++tab) {
         const auto parts = ui::Tab(bar, "Tab " + std::to_string(tab), Tabs[tab].icon, Get(Tabs[tab].title));
