@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundations/constants/SceneName.h"
+#include "online/LeaderboardController.h"
 #include "online/NimbraAds.h"
 #include "picture/AnimPointUI.h"
 #include "picture/DataLevelSave.h"
@@ -34,6 +35,8 @@ namespace velmora {
 namespace {
 
 constexpr Color Warning = Color::Hex(0xE0523E);
+/// A chapter scores on the leaderboard as a level of this many pieces.
+constexpr int StoryWinPieces = 30;
 
 void Buzz()
 {
@@ -302,6 +305,9 @@ Routine StoryGameScene::Win()
     firstCompletion = !completions.IsLevelComplete(levelId);
     if (firstCompletion) {
         completions.SetLevelComplete(levelId, true);
+        if (const auto& points = GameController::Instance->leaderboardController; points && points->iqLeaderboard) {
+            points->iqLeaderboard->CalculatePointOnWin(StoryWinPieces, false, false, LevelType::Story);
+        }
     }
     const int chapter = levelId % ChapterDocument::ChapterBase;
     if (!DataChapterSave::IsLevelStoryComplete(chapter)) {

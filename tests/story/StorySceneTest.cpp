@@ -4,6 +4,8 @@
 #include "engine/animation/SkeletonView.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "picture/AnimPointUI.h"
+#include "picture/DataLevelSave.h"
 #include "platform/Preferences.h"
 #include "story/BtnSelectStep.h"
 #include "story/DataChapterSave.h"
@@ -140,6 +142,12 @@ TEST_F(StoryScene, AChapterStoredAsDoneIsWonOnceAfterItsReplay)
     EXPECT_TRUE(DataChapterSave::IsLevelStoryComplete(1));
     EXPECT_EQ(UseProfile::CurrentNewGamePlayLevel(), 2);
     EXPECT_TRUE(IsShown("nextLv"));
+    // A first win of the chapter earns the story's points, which fly into the total.
+    RunSeconds(5);
+    EXPECT_TRUE(IsShown("PointsPanel"));
+    EXPECT_GT(DataLevelSave::LocalPoint, 0);
+    EXPECT_EQ(Story()->storyGameScene->animPoint->txtPoint->GetText(), std::to_string(DataLevelSave::LocalPoint));
+    EXPECT_EQ(Story()->storyGameScene->txtPoint->GetText(), std::to_string(std::max(0, DataLevelSave::PointLevel)));
 }
 
 TEST_F(StoryScene, ADoneStepPlaysItsChangeOnceThenLoopsItsEndAndLetsTheChapterGoOnASecondLater)

@@ -157,14 +157,18 @@ void BuildWin(SceneObject& screen, StoryGameScene& scene)
     ui::Label(weldone, "Text", theme::Heading, "Well done!");
     scene.weldoneImage = weldone;
 
-    auto& points = ui::Pill(win, "PointsPanel", {260, 98});
+    auto& points = ui::Pill(win, "PointsPanel", {360, 98});
     points.AnchorCenter({0, -200});
     ui::Icon(points, "icon", "trophy", 72)->Object().AnchorLeft({16, 0});
-    scene.txtPoint = ui::Label(points, "txtPoint", theme::Counter, "0");
-    scene.txtPoint->Object().AnchorLeft({104, 0});
+    const auto total = ui::Label(points, "txtTotalPoint", theme::Counter, "0");
+    total->Object().AnchorLeft({104, 0});
+    // The chapter's own points, counted away as they fly into the total.
+    scene.txtPoint = ui::Label(points, "txtPoint", theme::Colored(theme::Counter, theme::DarkGreen), "0");
+    scene.txtPoint->Object().AnchorRight({-24, 0});
     scene.animPoint = points.Add<AnimPointUI>();
-    scene.animPoint->txtPoint = scene.txtPoint;
+    scene.animPoint->txtPoint = total;
     scene.animPoint->icon = points.Find("icon");
+    scene.animPoint->iconPointLevel = scene.txtPoint->Object();
     scene.animPoint->txtCurrentPointLevel = scene.txtPoint;
     scene.animPoint->star = [](SceneObject& parent) {
         return Ref<SceneObject>(ui::Icon(parent, "Star", "star", 64)->Object());
