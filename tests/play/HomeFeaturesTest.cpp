@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -28,6 +30,19 @@ protected:
         player.Set("First_story", Json(1));
         player.UntilScene("HomeScene");
         player.Wait(1);
+        CloseAppOpenAdvert();
+    }
+
+    /// The house network loads the launch advert on the real clock, so on a slow machine it can still arrive over the
+    /// home screen. These tests are about the home screen, so it is given time to come and then closed.
+    void CloseAppOpenAdvert()
+    {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        player.Wait(0.1);
+        if (player.Sees("CloseAdvert")) {
+            player.Tap("CloseAdvert");
+            player.Wait(0.5);
+        }
     }
 
     int Items(std::string_view key) { return player.Pref(key).AsInt(0); }
@@ -43,6 +58,7 @@ protected:
         }
         player.UntilScene("HomeScene");
         player.Wait(1);
+        CloseAppOpenAdvert();
     }
 
     bool GiftOffered() { return player.TextOf("dailyRewardDescText1") == "Tap the Gift box to get free daily coins!"; }
