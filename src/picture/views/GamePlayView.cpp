@@ -109,24 +109,10 @@ void BuildWinScreen(SceneObject& screen, GameScene& scene)
     ui::Label(saved, "Text", theme::Body, "Saved!");
     scene.youSaveSuccessfullyTextObj = saved;
 
-    auto& points = ui::Pill(*scene.fillProgressObj->Parent(), "PointsPanel", {360, 98});
+    scene.animPoint = BuildPointsPanel(*scene.fillProgressObj->Parent());
     // Where the region's progress was, which the win screen hides.
-    points.AnchorBottom({0, 10});
-    ui::Icon(points, "icon", "trophy", 72)->Object().AnchorLeft({16, 0});
-    const auto total = ui::Label(points, "txtTotalPoint", theme::Counter, "0");
-    total->Object().AnchorLeft({104, 0});
-    // The level's own points, counted away as they fly into the total.
-    scene.txtPoint = ui::Label(points, "txtPoint", theme::Colored(theme::Counter, theme::DarkGreen), "0");
-    scene.txtPoint->Object().AnchorRight({-24, 0});
-    scene.animPoint = points.Add<AnimPointUI>();
-    scene.animPoint->txtPoint = total;
-    scene.animPoint->icon = points.Find("icon");
-    scene.animPoint->iconPointLevel = scene.txtPoint->Object();
-    scene.animPoint->txtCurrentPointLevel = scene.txtPoint;
-    scene.animPoint->star = [](SceneObject& parent) {
-        return Ref<SceneObject>(ui::Icon(parent, "Star", "star", 64)->Object());
-    };
-    points.SetActive(false);
+    scene.animPoint->Object().AnchorBottom({0, 10});
+    scene.txtPoint = scene.animPoint->txtCurrentPointLevel;
 
     win.SetActive(false);
 }
@@ -144,6 +130,24 @@ void BuildEmoji(SceneObject& screen, GameScene& scene)
 }
 
 } // namespace
+
+Ref<AnimPointUI> BuildPointsPanel(SceneObject& parent)
+{
+    auto& points = ui::Pill(parent, "PointsPanel", {360, 98});
+    ui::Icon(points, "icon", "trophy", 72)->Object().AnchorLeft({16, 0});
+    const auto total = ui::Label(points, "txtTotalPoint", theme::Counter, "0");
+    total->Object().AnchorLeft({104, 0});
+    const auto own = ui::Label(points, "txtPoint", theme::Colored(theme::Counter, theme::DarkGreen), "0");
+    own->Object().AnchorRight({-24, 0});
+    const auto anim = points.Add<AnimPointUI>();
+    anim->txtPoint = total;
+    anim->icon = points.Find("icon");
+    anim->iconPointLevel = own->Object();
+    anim->txtCurrentPointLevel = own;
+    anim->star = [](SceneObject& parent) { return Ref<SceneObject>(ui::Icon(parent, "Star", "star", 64)->Object()); };
+    points.SetActive(false);
+    return anim;
+}
 
 void BuildGamePlay(SceneObject& stage)
 {

@@ -11,6 +11,7 @@
 #include "foundations/screens/CanvasManager.h"
 #include "foundations/screens/CanvasPrefManager.h"
 #include "picture/AnimPointUI.h"
+#include "picture/views/GamePlayView.h"
 #include "story/BtnSelectStep.h"
 #include "story/GamePlayStoryCtrl.h"
 #include "story/GenText.h"
@@ -157,23 +158,9 @@ void BuildWin(SceneObject& screen, StoryGameScene& scene)
     ui::Label(weldone, "Text", theme::Heading, "Well done!");
     scene.weldoneImage = weldone;
 
-    auto& points = ui::Pill(win, "PointsPanel", {360, 98});
-    points.AnchorCenter({0, -200});
-    ui::Icon(points, "icon", "trophy", 72)->Object().AnchorLeft({16, 0});
-    const auto total = ui::Label(points, "txtTotalPoint", theme::Counter, "0");
-    total->Object().AnchorLeft({104, 0});
-    // The chapter's own points, counted away as they fly into the total.
-    scene.txtPoint = ui::Label(points, "txtPoint", theme::Colored(theme::Counter, theme::DarkGreen), "0");
-    scene.txtPoint->Object().AnchorRight({-24, 0});
-    scene.animPoint = points.Add<AnimPointUI>();
-    scene.animPoint->txtPoint = total;
-    scene.animPoint->icon = points.Find("icon");
-    scene.animPoint->iconPointLevel = scene.txtPoint->Object();
-    scene.animPoint->txtCurrentPointLevel = scene.txtPoint;
-    scene.animPoint->star = [](SceneObject& parent) {
-        return Ref<SceneObject>(ui::Icon(parent, "Star", "star", 64)->Object());
-    };
-    points.SetActive(false);
+    scene.animPoint = BuildPointsPanel(win);
+    scene.animPoint->Object().AnchorCenter({0, -200});
+    scene.txtPoint = scene.animPoint->txtCurrentPointLevel;
 
     auto& row = ui::Area(win, "continueUI");
     row.StretchBottom(260, 120);
