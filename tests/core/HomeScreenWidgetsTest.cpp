@@ -166,6 +166,18 @@ TEST_F(HomeWidgets, TheRankBadgeShowsUntilTheLeaderboardHasBeenVisited)
     EXPECT_FALSE(IsShown("iconNotiRank"));
 }
 
+TEST_F(HomeWidgets, ASceneChangeThatIsDroppedUnblocksTheScreen)
+{
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    const Ref<SceneObject> blocker = UIHomeScene::instance->notClick;
+    blocker->SetActive(true);
+    GameController::LoadScene(SceneName::HOME_SCENE);
+    EXPECT_TRUE(blocker->IsActiveSelf()) << "the change that goes ahead keeps the screen blocked";
+    GameController::LoadScene(SceneName::HOME_SCENE);
+    EXPECT_FALSE(blocker->IsActiveSelf());
+}
+
 TEST_F(HomeWidgets, TheJigsawEventBoardShowsDoneOpenAndLockedPieces)
 {
     RunUntilScene(SceneName::HOME_SCENE);

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
+#include "foundations/scenes/Initiate.h"
 #include "online/NimbraAds.h"
 #include "picture/DataLevelSave.h"
 #include "picture/LevelTemplate.h"
@@ -76,6 +77,8 @@ void UIHomeScene::Start()
         eventPicture->SetActive(LevelConfigUtilities::GetLevelBundleByShowId(eventLevel).has_value());
     }
 
+    // A scene change asked for while another runs is dropped, and must not leave the screen blocked.
+    Initiate::OnRequestDropped.Add(this, &UIHomeScene::SetActiveNotClick);
     if (notClick) {
         notClick->SetActive(true);
         StartRoutine([](Ref<UIHomeScene> self) -> Routine {
