@@ -5,6 +5,7 @@
 #include "foundations/pools/PoolingManager.h"
 #include "foundations/saves/GameData.h"
 #include "foundations/scenes/DontDestroy.h"
+#include "foundations/scenes/LoadSceneManager.h"
 #include "foundations/screens/CanvasManager.h"
 #include "foundations/screens/CanvasPrefManager.h"
 #include "foundations/screens/ToggleChanger.h"
@@ -97,6 +98,37 @@ TEST_F(TemplateFrameworkTest, OnlyTheFirstKeptObjectSurvives)
     RunFrames(2);
     EXPECT_TRUE(first);
     EXPECT_EQ(Stage().ChildCount(), 1);
+}
+
+TEST_F(TemplateFrameworkTest, TheLoaderDimsLoadsAndLiftsTheDimAndComesBackFromAMissingScene)
+{
+    int posts = 0;
+    EventDispatcher::AddListener(eEventType::SceneLoaded, {Stage(), [&](const auto&) { ++posts; }});
+    Scenes::Register("Home", [](SceneObject&) {});
+    auto& kept = Stage().AddChild("loader");
+    kept.KeepAcrossScenes();
+    BuildSceneLoader(kept);
+    Step();
+    const auto loader = LoadSceneManager::Instance();
+    const auto dim = TransistionFX::Instance()->dim;
+    EXPECT_EQ(posts, 1);
+
+    loader->LoadScene("Home");
+    RunSeconds(0.55);
+    EXPECT_FLOAT_EQ(dim->Alpha(), 1);
+    RunSeconds(0.9);
+    EXPECT_NE(Scenes::ActiveName(), "Home") << "the dark screen holds for a second before the load";
+    EXPECT_EQ(posts, 1);
+    RunSeconds(0.35);
+    EXPECT_EQ(Scenes::ActiveName(), "Home");
+    EXPECT_EQ(posts, 2);
+    EXPECT_FLOAT_EQ(dim->Alpha(), 0);
+
+    loader->LoadScene("Nowhere");
+    RunSeconds(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Home");
+    EXPECT_EQ(posts, 3);
+    EXPECT_FLOAT_EQ(dim->Alpha(), 0);
 }
 
 TEST_F(TemplateFrameworkTest, ASwitchJumpsBeforeItStartsAndSlidesAfter)

@@ -37,10 +37,10 @@ Routine LoadSceneManager::LoadAsyncScene(std::string nameScene)
     }
     const auto load = Scenes::LoadInBackground(nameScene);
     GameTool::EventDispatcher::PostEvent(GameTool::eEventType::SceneLoaded);
-    if (!load) {
-        co_return;
+    // A scene that cannot be loaded leaves the player where they were, and not behind a dark screen.
+    if (load) {
+        co_await WaitUntil([load] { return load->isDone; });
     }
-    co_await WaitUntil([load] { return load->isDone; });
     if (const auto fx = TransistionFX::Instance()) {
         fx->EndLoadScene();
     }
