@@ -1,4 +1,5 @@
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -78,6 +79,34 @@ TEST_F(TemplateAudioTest, ATableThatNamesNothingOrANameTwiceIsRefused)
     EXPECT_THROW(manager->UpdateKey(), std::invalid_argument);
     manager->Serializers = {{}, {{"Click", {}}}};
     EXPECT_THROW(manager->UpdateKey(), std::invalid_argument);
+}
+
+TEST_F(TemplateAudioTest, AHeldButtonShrinksAndBouncesBackWithAClickWhileTimeStandsStill)
+{
+    MakeManager(Stage(), {{}, {{"ButtonClick", {{AudioClip("click")}}}}});
+    auto& button = Stage().AddChild("button");
+    const auto scaler = button.Add<ButtonScaler>();
+    Step();
+    std::vector<std::string> played;
+    AudioSource::OnPlayed().Add(Stage(), [&](const AudioClip& clip, float) { played.push_back(clip.Name()); });
+    Time::SetScale(0);
+
+    PointerEvent press;
+    scaler->OnPointerDown(press);
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(button.Scale().x, 0.85f);
+    scaler->OnPointerUp(press);
+    EXPECT_EQ(played, std::vector<std::string>{"click"}) << "the click does not wait for the bounce";
+    float highest = 0;
+    float lowestAfterIt = 2;
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        highest = std::max(highest, button.Scale().x);
+        lowestAfterIt = highest > 1.02f ? std::min(lowestAfterIt, button.Scale().x) : lowestAfterIt;
+    }
+    EXPECT_GT(highest, 1.02f);
+    EXPECT_LT(lowestAfterIt, 0.98f);
+    EXPECT_FLOAT_EQ(button.Scale().x, 1);
 }
 
 TEST_F(TemplateAudioTest, ANarrowScreenMatchesTheWidthAndWidensTheCamera)

@@ -24,10 +24,13 @@ void ButtonScaler::OnPointerDown(PointerEvent& /*event*/)
 void ButtonScaler::OnPointerUp(PointerEvent& /*event*/)
 {
     KillTweens(Object());
+    // The steps of a sequence keep its time, so the sequence itself runs on unscaled time, or a button let go while
+    // the game stands still would stay shrunk.
     Sequence(&Object())
         .Append(TweenScale(Object(), Overshoot, OvershootTime).Unscaled())
         .Append(TweenScale(Object(), Undershoot, SettleTime).Unscaled())
-        .Append(TweenScale(Object(), 1, SettleTime).Unscaled());
+        .Append(TweenScale(Object(), 1, SettleTime).Unscaled())
+        .Unscaled();
     if (const auto audio = AudioManager::Instance()) {
         audio->Shot(eSoundName::ButtonClick, 1);
     }
