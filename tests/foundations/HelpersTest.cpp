@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <list>
+#include <map>
 #include <set>
 
 namespace velmora {
@@ -29,6 +30,27 @@ TEST(CollectionUtil, RandomPicksAreDistinctAndInOrder)
     EXPECT_THAT(CollectionUtil::GetRandom(numbers, -1), ElementsAre());
     EXPECT_EQ(CollectionUtil::GetRandom(std::vector<int>()), 0);
     EXPECT_THROW(GameTool::CollectionUltility::GetRandom(std::vector<int>()), std::out_of_range);
+}
+
+TEST(CollectionUtil, AShuffleGivesEveryOrderAlikeAndDrawsNothingForOneElement)
+{
+    auto& random = Random::Shared();
+    Random before = random;
+    std::vector<int> single{7};
+    EXPECT_EQ(&CollectionUtil::Shuffle(single), &single);
+    EXPECT_EQ(before.Next(), random.Next()) << "nothing is drawn for a single element";
+
+    // Swapping each place with any place, rather than with a later one, would favour some orders by a fifth.
+    constexpr int Rounds = 60'000;
+    std::map<std::vector<int>, int> orders;
+    for (int round = 0; round < Rounds; ++round) {
+        std::vector<int> three{1, 2, 3};
+        ++orders[CollectionUtil::Shuffle(three)];
+    }
+    ASSERT_EQ(orders.size(), 6U);
+    for (const auto& [order, times] : orders) {
+        EXPECT_NEAR(times, Rounds / 6, 500) << order[0] << order[1] << order[2];
+    }
 }
 
 TEST(CollectionUtil, QueriesHandleTiesAndBadPositions)

@@ -1,7 +1,7 @@
 #include "jigsaw/menus/GameplayMenuController.h"
 
 #include "engine/Engine.h"
-#include "engine/Random.h"
+#include "foundations/collections/CollectionUtil.h"
 #include "jigsaw/board/Puzzle.h"
 #include "jigsaw/generation/JigsawSettings.h"
 #include "jigsaw/generation/PuzzleFactory.h"
@@ -128,7 +128,7 @@ void GameplayMenuController::ShufflePieces()
             inTray.push_back(piece);
         }
     }
-    Random::Shared().Shuffle(inTray);
+    CollectionUtil::Shuffle(inTray);
     for (std::size_t i = 0; i < inTray.size(); ++i) {
         inTray[i]->Object().SetSiblingIndex(int(i));
     }
