@@ -1,4 +1,5 @@
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/scene/Scenes.h"
 #include "foundations/helpers/Geometry.h"
 #include "foundations/helpers/Helper.h"
@@ -81,6 +82,23 @@ TEST_F(SceneHelperTest, ADelayedActionEndsForGoodWithItsObjectsActivity)
     host->Object().SetActive(false).SetActive(true);
     RunSeconds(1);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SceneHelperTest, RealTimeDelaysRunWhileGameTimeStandsStill)
+{
+    Time::SetScale(0);
+    StartRoutine(Stage(), Helper::StartAction(count, 0.5f));
+    StartRoutine(Stage(), Helper::StartActionRealTime(count, 0.5f));
+    StartRoutine(Stage(), Helper::StartNextFrame({}));
+    StartRoutine(Stage(), Helper::StartNextFrame(count));
+    EXPECT_EQ(calls, 0);
+    RunFrames(1);
+    EXPECT_EQ(calls, 1) << "at the end of the frame";
+    RunSeconds(0.6);
+    EXPECT_EQ(calls, 2) << "after half a second of real time";
+    Time::SetScale(1);
+    RunSeconds(0.6);
+    EXPECT_EQ(calls, 3) << "once game time has run again";
 }
 
 TEST_F(SceneHelperTest, RepeatersStopByTheirRules)

@@ -1,8 +1,11 @@
 #include "ScriptedServer.h"
+#include "core/profile/UseProfile.h"
 #include "foundations/bus/GameUtils.h"
 #include "foundations/downloads/DownloadHelper.h"
 #include "foundations/helpers/JString.h"
+#include "foundations/helpers/VUtils.h"
 #include "foundations/sheets/GetTypeLevel.h"
+#include "online/UidUtilities.h"
 #include "platform/BackgroundWork.h"
 #include "support/EngineTest.h"
 
@@ -32,6 +35,14 @@ TEST_F(SmallUtilitiesTest, MessagesReachTheirTypesHandlersUntilTheyAreRemoved)
     subscription->Dispose();
     GameUtils::RaiseMessage(Coins{2});
     EXPECT_THAT(heard, ElementsAre(1, -1));
+}
+
+TEST_F(SmallUtilitiesTest, TheAccountIdIsTheLinkedOneOrElseTheDevicesFollowedByAOne)
+{
+    EXPECT_EQ(VUtils::GetDeviceId(), device->DeviceId() + "1");
+    EXPECT_EQ(VUtils::GetDeviceId(), UidUtilities::GetDeviceId() + "1") << "the login's own id has no 1";
+    UseProfile::SetLinkedId("abc");
+    EXPECT_EQ(VUtils::GetDeviceId(), "abc");
 }
 
 TEST(JString, EqualTextsAreEqualInDifferentBlocks)
