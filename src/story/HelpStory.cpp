@@ -3,6 +3,7 @@
 #include "core/home/HomeController.h"
 #include "core/home/HomeScene.h"
 #include "core/profile/UseProfile.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,75 +15,76 @@
 #include <algorithm>
 
 namespace velmora {
-namespace {
-
-constexpr float ArrivalPunch = 1.25f;
-constexpr float ArrivalTime = 0.12f;
-constexpr float FoldTime = 0.2f;
-
-} // namespace
 
 void HelpStory::OnCreate()
 {
-    button->onClick.Add(this, &HelpStory::OpenStory);
+    btn->onClick.Add(this, &HelpStory::OpenStory);
 }
 
 void HelpStory::InitHelp(const StoryElement& element)
 {
-    chapterIcon->SetSprite(element.icon);
+    if (anim) {
+        anim->SetEnabled(true);
+        anim->Rebind();
+        if (!anim->Object().Children().empty()) {
+            anim->Object().Children().front()->SetActive(true);
+        }
+    }
+    levelId = element.showID;
+    icon->SetSprite(element.icon);
     if (chapterText) {
         chapterText->SetText(element.ChapterCaption());
     }
-    need = std::max(1, element.jigsawNeed);
-    shownPieces = std::max(0, DataChapterSave::TotalJigsaw() - DataChapterSave::CurrentJigsaw);
-    txtJigsaw->SetText(std::to_string(shownPieces));
-    progress->SetFillAmount(std::min(1.0f, static_cast<float>(shownPieces) / static_cast<float>(need)));
+    const int count = std::max(0, DataChapterSave::TotalJigsaw() - DataChapterSave::CurrentJigsaw);
+    txtJigsaw->SetText(std::to_string(count));
+    totaljig = element.jigsawNeed;
+    fillProgress->SetFillAmount(FillFor(count));
 }
 
-void HelpStory::ShowPieces(int count)
+void HelpStory::ShowCount(int count)
 {
-    shownPieces = std::max(0, count);
-    txtJigsaw->SetText(std::to_string(shownPieces));
-    progress->SetFillAmount(std::min(1.0f, static_cast<float>(shownPieces) / static_cast<float>(need)));
+    txtJigsaw->SetText(std::to_string(count));
+    fillProgress->SetFillAmount(FillFor(count));
 }
 
-void HelpStory::AddArrivedPiece()
+float HelpStory::FillFor(int count) const
 {
-    ++shownPieces;
-    txtJigsaw->SetText(std::to_string(shownPieces));
-    TweenFill(*progress, std::min(1.0f, static_cast<float>(shownPieces) / static_cast<float>(need)), ArrivalTime);
-    KillTweens(*pieceIcon);
-    pieceIcon->SetScale(1);
-    TweenScale(*pieceIcon, ArrivalPunch, ArrivalTime).Yoyo();
+    // A chapter that asks for nothing has its bar full.
+    return totaljig <= 0 ? 1.0f : std::clamp(static_cast<float>(count) / static_cast<float>(totaljig), 0.0f, 1.0f);
+}
+
+void HelpStory::UpdateFillProgress(int number)
+{
+    const float step = totaljig <= 0 ? 1.0f : static_cast<float>(number) / static_cast<float>(totaljig);
+    KillTweens(*fillProgress);
+    TweenFill(*fillProgress, std::min(1.0f, fillProgress->FillAmount() + step), FillTime);
+    finish = DataChapterSave::TotalJigsaw() >= totaljig;
 }
 
 void HelpStory::CloseAnim()
 {
-    if (folded) {
-        return;
+    if (anim) {
+        anim->SetBool(CloseFlag, true);
     }
-    folded = true;
-    KillTweens(Object());
-    TweenScale(Object(), 0, FoldTime).Eased(Ease::InBack);
 }
 
 void HelpStory::OpenAnim()
 {
-    if (!folded) {
-        return;
+    if (anim) {
+        anim->SetBool(CloseFlag, false);
     }
-    folded = false;
-    KillTweens(Object());
-    TweenScale(Object(), 1, FoldTime).Eased(Ease::OutBack);
+}
+
+bool HelpStory::IsFolded() const
+{
+    return anim && anim->GetBool(CloseFlag);
 }
 
 void HelpStory::OpenStory()
 {
     const auto home = HomeController::Instance ? HomeController::Instance->homeScene : nullptr;
-    const bool pastLastChapter =
-        home && home->dataStory &&
-        UseProfile::CurrentNewGamePlayLevel() - 1 >= static_cast<int>(home->dataStory->storyElements.size());
-    if (pastLastChapter) {
+    if (home && home->dataStory &&
+        UseProfile::CurrentChapter() >= static_cast<int>(home->dataStory->storyElements.size())) {
         home->SelectTable(HomeScene::StoryTab);
         return;
     }

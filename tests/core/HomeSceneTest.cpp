@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Widgets.h"
 #include "foundations/constants/SceneName.h"
@@ -19,6 +20,7 @@
 #include "platform/Preferences.h"
 #include "story/DataChapterSave.h"
 #include "story/HelpStory.h"
+#include "story/JigsawGiftRecive.h"
 #include "story/ScrollSpeedDetector.h"
 #include "support/Game.h"
 
@@ -162,21 +164,72 @@ TEST_F(Home, ALoadedSceneStartsWithNoPopupAndBuildsItsOwn)
     EXPECT_EQ(BoxController::Instance->Stack().size(), 1U);
 }
 
-TEST_F(Home, PiecesWonMeanwhileFlyToTheStoryPiecesAndAreCountedOnce)
+/// Story pieces won meanwhile, as the home screen finds them.
+class HandOver : public Home {
+protected:
+    HandOver()
+    {
+        DataChapterSave::SetTotalJigsaw(2);
+        DataChapterSave::CurrentJigsaw = 3;
+        UseProfile::isReciveJigsaw = true;
+    }
+
+    static std::string Count() { return HomeController::Instance->homeScene->helpStory->txtJigsaw->GetText(); }
+    static Ref<JigsawGiftRecive> Gift() { return SceneObject::Stage().GetInChildren<JigsawGiftRecive>(); }
+};
+
+TEST_F(HandOver, TheGiftWaitsThenThePiecesChangeHandsAtOnceAndAreCountedAsTheyLand)
 {
-    DataChapterSave::SetTotalJigsaw(2);
-    DataChapterSave::CurrentJigsaw = 3;
-    UseProfile::isReciveJigsaw = true;
     auto& home = Open();
     EXPECT_FALSE(UseProfile::isReciveJigsaw);
-    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 5);
-    EXPECT_EQ(home.helpStory->txtJigsaw->GetText(), "2");
+    EXPECT_EQ(Gift()->txtNumber->GetText(), "x3");
+    EXPECT_EQ(Count(), "2");
+    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 2);
+    EXPECT_EQ(DataChapterSave::CurrentJigsaw, 3);
 
-    RunSeconds(4);
-    EXPECT_EQ(DataChapterSave::CurrentJigsaw, 0);
+    // The gift opens a second after the screen, and the store holds the pieces from then on, whatever follows.
+    ASSERT_TRUE(RunUntil([] { return Gift()->click; }));
     EXPECT_EQ(DataChapterSave::TotalJigsaw(), 5);
-    EXPECT_EQ(home.helpStory->txtJigsaw->GetText(), "5");
-    EXPECT_FALSE(IsShown("JigsawGift"));
+    EXPECT_EQ(DataChapterSave::CurrentJigsaw, 0);
+    EXPECT_EQ(Count(), "2");
+    EXPECT_FALSE(Gift()->txtNumber->Object().IsActiveSelf());
+
+    // One piece leaves every 0.3 s and lands 1.5 s later.
+    RunSeconds(JigsawGiftRecive::FlightTime + 0.05);
+    EXPECT_EQ(Count(), "3");
+    RunSeconds(2 * JigsawGiftRecive::PieceInterval);
+    EXPECT_EQ(Count(), "5");
+    RunSeconds(HelpStory::FillTime + 0.05);
+    EXPECT_FLOAT_EQ(home.helpStory->fillProgress->FillAmount(),
+                    std::min(1.0f, 5.0f / static_cast<float>(home.helpStory->totaljig)));
+
+    RunSeconds(JigsawGiftRecive::SettleTime);
+    EXPECT_FALSE(Gift());
+    EXPECT_EQ(Count(), "5");
+    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 5);
+}
+
+TEST_F(HandOver, ATapOpensTheGiftAtOnce)
+{
+    Open();
+    ASSERT_FALSE(Gift()->click);
+    Tap("giftButton");
+    EXPECT_TRUE(Gift()->click);
+    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 5);
+}
+
+TEST_F(HandOver, LeavingTheScreenMidwayKeepsThePiecesHandedOverOnce)
+{
+    Open();
+    ASSERT_TRUE(RunUntil([] { return Gift()->click; }));
+    RunSeconds(0.4);
+    Scenes::Load(SceneName::HOME_SCENE);
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunSeconds(4);
+    EXPECT_EQ(DataChapterSave::TotalJigsaw(), 5);
+    EXPECT_EQ(DataChapterSave::CurrentJigsaw, 0);
+    EXPECT_FALSE(Gift());
+    EXPECT_EQ(Count(), "5");
 }
 
 TEST_F(Home, TheStoryListWatchesItsSpeedOnlyAfterAMoment)

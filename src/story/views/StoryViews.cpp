@@ -3,7 +3,9 @@
 #include "core/home/HomeScene.h"
 #include "core/home/HomeTabPage.h"
 #include "core/profile/UseProfile.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Sprites.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
@@ -27,6 +29,23 @@ constexpr Vec2 CardSize{1000, 660};
 constexpr Vec2 PictureSize{952, 420};
 constexpr float CardSpacing = 40;
 constexpr int GiftOrder = 3000;
+constexpr float GiftPieceSize = 240;
+
+/// Folds the widget away to nothing and back, while the flag says so.
+Ref<Animator> FoldingAnimator(SceneObject& widget)
+{
+    const auto animator = widget.Add<Animator>();
+    const Ref<SceneObject> target = &widget;
+    animator->AddClip({"Opened", HelpStory::FoldTime, true, [target](float) { target->SetScale(1); }});
+    animator->AddClip(
+        {"Close", HelpStory::FoldTime, false, [target](float t) { target->SetScale(1 - Evaluate(Ease::InBack, t)); }});
+    animator->AddClip(
+        {"Open", HelpStory::FoldTime, false, [target](float t) { target->SetScale(Evaluate(Ease::OutBack, t)); }});
+    animator->AddTransition("Opened", "Close", HelpStory::CloseFlag, true);
+    animator->AddTransition("Open", "Close", HelpStory::CloseFlag, true);
+    animator->AddTransition("Close", "Open", HelpStory::CloseFlag, false);
+    return animator;
+}
 
 Ref<StoryElement> BuildChapterCard(SceneObject& parent, const StoryChapter& chapter)
 {
@@ -146,21 +165,23 @@ Ref<HelpStory> BuildHelpStory(SceneObject& parent)
     auto& face = *button->face;
     ui::Pill(face, "Pill", HelpSize);
     const auto help = button->Object().Add<HelpStory>();
-    help->button = button;
+    help->btn = button;
+    help->anim = FoldingAnimator(button->Object());
 
     auto& disc = ui::Circle(face, "Disc", 96, theme::Cream)->Object().AnchorLeft({10, 0});
-    help->chapterIcon = ui::Picture(disc, "chapterIcon", "icon-book", {78, 78});
-    help->chapterIcon->SetMode(Image::Mode::PreserveAspect);
+    help->icon = ui::Picture(disc, "chapterIcon", "icon-book", {78, 78});
+    help->icon->SetMode(Image::Mode::PreserveAspect);
 
     auto& middle = face.AddChild("Middle").SetSize({250, 84}).AnchorLeft({124, 0});
     help->chapterText = ui::Label(middle, "chapterText", theme::Sized(theme::Caption, 28));
     help->chapterText->Object().AnchorTopLeft({4, 0});
     const auto bar = ui::ProgressBar(middle, "Progress", "progress", {250, 36});
     bar.root.AnchorBottom();
-    help->progress = bar.fill;
+    help->fillProgress = bar.fill;
 
     auto& counter = face.AddChild("Pieces").SetSize({180, 100}).AnchorRight({-16, 0});
-    help->pieceIcon = &ui::Icon(counter, "pieceIcon", "piece", 80)->Object().AnchorLeft();
+    help->posIconJig = &ui::Icon(counter, "pieceIcon", "piece", 80)->Object().AnchorLeft();
+    help->posEnd = help->posIconJig;
     help->txtJigsaw = ui::Label(counter, "txtJigsaw", theme::Counter, "0");
     help->txtJigsaw->Object().AnchorLeft({92, 2}).SetPivot({0, 0.5f});
 
@@ -173,17 +194,24 @@ Ref<JigsawGiftRecive> BuildJigsawGift(SceneObject& parent)
 {
     auto& root = ui::ScreenCanvas(parent, "JigsawGift", SortingLayer::Popup, GiftOrder);
     const auto gift = root.Add<JigsawGiftRecive>();
-    // The top bar stays lit, so that the pieces are seen to arrive there; presses wait until they have.
-    ui::CatchPointers(root);
-    ui::Fill(ui::Area(root, "Shade", {.top = theme::TopBarHeight}), "Dim", theme::Dim.WithAlpha(0.45f));
-    auto& board = root.AddChild("board").SetSize({640, 560}).AnchorCenter({0, theme::BannerHeight / 2});
-    gift->board = &board;
-    ui::Rays(board, "Rays", 720).AnchorCenter({0, 40});
-    auto& card = ui::Card(board, "Card", {560, 460});
-    ui::Ribbon(card, "Ribbon", Get("lb_story_pieces"), 520).root.CenterAt({0.5f, 1}, {0, -10});
-    gift->pieceIcon = &ui::Icon(card, "pieceIcon", "piece", 200)->Object().AnchorCenter({0, 10});
-    gift->amountText = ui::Label(card, "amountText", theme::Outlined(theme::Title));
-    gift->amountText->Object().AnchorBottom({0, 60});
+    // Until the gift opens, a tap anywhere opens it; the top bar stays lit, so that the pieces are seen to arrive.
+    auto& tapArea = ui::Area(root, "giftButton");
+    ui::CatchPointers(tapArea);
+    gift->button = tapArea.Add<Button>();
+    gift->shade =
+        ui::Fill(ui::Area(tapArea, "Shade", {.top = theme::TopBarHeight}), "Dim", theme::Dim.WithAlpha(0.45f));
+
+    auto& middle = tapArea.AddChild("Middle").SetSize({640, 560}).AnchorCenter({0, theme::BannerHeight / 2});
+    gift->anim = &ui::Rays(middle, "anim", 760).AnchorCenter({0, 30});
+    auto& card = ui::Card(middle, "Card", {520, 440});
+    gift->image = card.Get<Image>();
+    ui::Ribbon(card, "Ribbon", Get("lb_story_pieces"), 500).root.CenterAt({0.5f, 1}, {0, -10});
+    gift->posJigsaw = &ui::Icon(card, "posJigsaw", "piece", GiftPieceSize)->Object().AnchorCenter({0, 10});
+    gift->txtNumber = ui::Label(card, "txtNumber", theme::Outlined(theme::Title));
+    gift->txtNumber->Object().AnchorBottom({0, 44});
+    gift->jigsawTemplates = [](SceneObject& parent) -> Ref<SceneObject> {
+        return &ui::Icon(parent, "flyingPiece", "piece", GiftPieceSize)->Object();
+    };
     return gift;
 }
 
