@@ -269,14 +269,20 @@ TEST_F(Story, PiecesWonBeforeAKillAreHandedOverOnce)
     player.Kill();
     player.Restart();
     player.UntilScene("HomeScene");
-    player.Wait(4);
-    EXPECT_EQ(Pieces(), 6);
+    // The gift shows the pieces still to come, then opens and sends them; a kill while they fly loses none.
+    player.UntilShown("giftButton");
+    EXPECT_EQ(player.TextOf("txtNumber"), "x3");
+    player.Wait(1.6);
+    EXPECT_FALSE(player.Sees("txtNumber"));
     player.Do("flush");
     player.Kill();
     player.Restart();
     player.UntilScene("HomeScene");
     player.Wait(4);
     EXPECT_EQ(Pieces(), 6);
+    EXPECT_EQ(player.Pref("pending_story_pieces"), Json(0));
+    EXPECT_FALSE(player.Sees("giftButton"));
+    EXPECT_EQ(player.TextOf("txtJigsaw"), "6");
 }
 
 } // namespace
