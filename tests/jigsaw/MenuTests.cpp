@@ -1,4 +1,5 @@
 #include "engine/Time.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "jigsaw/menus/MenuController.h"
 #include "jigsaw/menus/TweenBase.h"
@@ -92,6 +93,21 @@ TEST_F(JigsawSounds, ARepeatedSoundWaitsForAShareOfItself)
     EXPECT_EQ(played, 2);
     service->PlaySfx("no-such-sound", 1, -1);
     EXPECT_EQ(played, 2);
+}
+
+TEST_F(JigsawSounds, TheMasterVolumeRunsFromSilenceToFullAndStopsAtEitherEnd)
+{
+    AudioService::SetMasterVolume(0.5f);
+    auto& object = Stage().AddChild("Audio");
+    const auto service = object.Add<AudioService>();
+    RunFrames(1);
+    ASSERT_TRUE(service->mixer);
+    EXPECT_FLOAT_EQ(service->mixer->Decibels(), 0);
+    for (const auto [value, decibels] :
+         {std::pair{0.5f, -40.0f}, {1.0f, 0.0f}, {0.0f, -80.0f}, {2.0f, 0.0f}, {-1.0f, -80.0f}}) {
+        AudioService::SetMasterVolume(value);
+        EXPECT_FLOAT_EQ(service->mixer->Decibels(), decibels) << value;
+    }
 }
 
 class JigsawScreens : public EngineTest {

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "jigsaw/services/DataHandler.h"
@@ -53,6 +54,17 @@ void AudioService::OnCreate()
     }
     Current() = this;
     audioSource = Object().GetOrAdd<AudioSource>();
+    if (!mixer) {
+        mixer = std::make_shared<AudioMixer>();
+    }
+    audioSource->mixer = mixer;
+}
+
+void AudioService::SetMasterVolume(float value)
+{
+    if (const auto service = Current(); service && service->mixer) {
+        service->mixer->SetFloat("MasterVolume", std::clamp(1 - value, 0.0f, 1.0f) * AudioMixer::SilentDecibels);
+    }
 }
 
 void AudioService::PlaySfx(std::string_view name, float volume, int clipIndex)

@@ -4,12 +4,14 @@
 #include "engine/scene/Component.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace velmora {
 
+class AudioMixer;
 class AudioSource;
 
 /// One named sound of the jigsaw screens, with its variants.
@@ -36,9 +38,13 @@ class AudioService : public Component {
 public:
     /// Used when the scene has no `DataHandler`.
     AudioRepository repository = AudioRepository::BuiltIn();
+    /// What the sounds play through; its "MasterVolume" is in decibels.
+    std::shared_ptr<AudioMixer> mixer;
 
     /// The one in the scene, or null.
     static Ref<AudioService> Instance();
+    /// From 0, silent, to 1, full; beyond either end it stays at that end. Nothing happens without a service.
+    static void SetMasterVolume(float value);
 
     void PlaySfx(std::string_view name, float volume, int clipIndex);
     void PlaySfx(std::string_view name, AudioSource* source, float volume, int clipIndex);
