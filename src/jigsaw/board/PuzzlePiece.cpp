@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "jigsaw/board/PieceFeedback.h"
 #include "jigsaw/board/Puzzle.h"
+#include "platform/Log.h"
 
 #include <fmt/core.h>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float JoinTime = 0.1f;
 constexpr float SnapTime = 0.2f;
+constexpr float FadeOutTime = 0.5f;
 
 } // namespace
 
@@ -241,6 +243,7 @@ void PuzzlePiece::TrySnapClusterToBoard()
 
 void PuzzlePiece::ConnectTo(PuzzlePiece& other)
 {
+    Log::Error("Dung vi tri voi piece khac");
     const ClusterPtr own = cluster;
     const ClusterPtr theirs = other.cluster;
     const Vec2 place = other.Object().WorldPosition() +
@@ -289,6 +292,11 @@ void PuzzlePiece::RotateTo(PuzzlePieceDirection value, bool forceRotation, Puzzl
         const int quarter = int(value) >= 0 && int(value) <= 3 ? int(value) : 3;
         rotationParent->SetRotation(90.0f * float(quarter));
     }
+}
+
+void PuzzlePiece::FadeOut()
+{
+    TweenAlpha(*target, 0, FadeOutTime);
 }
 
 void PuzzlePiece::ResetToDefault()

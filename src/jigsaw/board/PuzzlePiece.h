@@ -141,6 +141,8 @@ public:
     void ResetToDefault();
     /// The tray calls this as a piece comes and goes; pieces cast no shadow.
     void ActiveShadow(bool /*active*/) {}
+    /// The picture fades away in half a second.
+    void FadeOut();
 
 private:
     void Feedback(bool withClick) const;

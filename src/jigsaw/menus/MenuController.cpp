@@ -112,6 +112,13 @@ void MenuController::SetCurrentOverlay(MenuOverlay& overlay)
     }
 }
 
+void MenuController::SetCurrentOverlay(int index)
+{
+    if (index >= 0 && index < int(overlays.size())) {
+        SetCurrentOverlay(*overlays[index]);
+    }
+}
+
 void MenuController::OpenOverlay(int index)
 {
     if (index >= 0 && index < int(overlays.size())) {

@@ -32,6 +32,7 @@ public:
     /// The controller known by that name; nothing when there is none.
     void SetActive(std::string_view name, bool state);
     void SetCurrentOverlay(MenuOverlay& overlay);
+    void SetCurrentOverlay(int index);
     virtual void GoBack(bool animate);
     void CloseOverlay(MenuOverlay& overlay, bool animate);
     void OpenOverlay(MenuOverlay& overlay);

@@ -169,9 +169,6 @@ void PuzzleOverlay::PuzzleComplete()
 Routine PuzzleOverlay::WinRoutine()
 {
     PieceFeedback::Win();
-    if (GameController::Instance && GameController::Instance->nimbraAds) {
-        GameController::Instance->nimbraAds->ShowBannerCollapse();
-    }
     if (puzzleImage) {
         puzzleImage->WinAnim();
     }
@@ -183,6 +180,9 @@ Routine PuzzleOverlay::WinRoutine()
         TweenAlpha(*piece->target, 0, PieceFadeTime);
     }
     co_await WaitSeconds(1);
+    if (GameController::Instance && GameController::Instance->nimbraAds) {
+        GameController::Instance->nimbraAds->ShowBannerCollapse();
+    }
     if (puzzleImage) {
         puzzleImage->ZoomOut();
     }
@@ -303,6 +303,20 @@ void PuzzleOverlay::SaveAndQuit()
     SaveGame();
     if (const auto controller = GameplayMenuController::Instance()) {
         controller->OpenMainMenu();
+    }
+}
+
+void PuzzleOverlay::FilterPuzzlePieces()
+{
+    for (const auto& piece : puzzle->PuzzlePieces()) {
+        if (piece->Cluster()) {
+            piece->Object().MoveToFront();
+        }
+    }
+    for (const auto& piece : puzzle->PuzzlePieces()) {
+        if (piece->State() == PuzzlePieceState::Overlay) {
+            piece->Object().MoveToFront();
+        }
     }
 }
 

@@ -61,6 +61,8 @@ public:
     void OnClickSetting();
     /// Saves the board at the end of this frame, if it has been built.
     void RequestSave() { saveDue = true; }
+    /// Brings the pieces of clusters to the front, and then in front of them every loose piece.
+    void FilterPuzzlePieces();
 
 protected:
     void OnCreate() override;

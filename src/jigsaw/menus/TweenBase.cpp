@@ -184,12 +184,16 @@ void ColorTween::Set(Color value)
 
 void PositionTween::Set(Vec2 value)
 {
-    Object().SetAnchoredPosition(value);
+    if (local) {
+        Object().SetAnchoredPosition(value);
+    } else {
+        Object().SetWorldPosition(value);
+    }
 }
 
 std::optional<Vec2> PositionTween::Read()
 {
-    return Object().AnchoredPosition();
+    return local ? Object().AnchoredPosition() : Object().WorldPosition();
 }
 
 void RotationTween::PlayForward(bool resetValue)

@@ -155,9 +155,11 @@ private:
     std::vector<Graphics> graphics;
 };
 
-/// The anchored position of its object.
+/// The anchored position of its object, or with `local` off its place in the world.
 class PositionTween : public TypedTween<Vec2> {
 public:
+    bool local = true;
+
     void FromCurrentPosition() { from = Object().AnchoredPosition(); }
 
 protected:
