@@ -86,6 +86,24 @@ void GamePlayController::Init()
     MusicManager::Instance->PlayHomeSceneBackgroundMusic();
 }
 
+void GamePlayController::StartStoryLevel()
+{
+    Log::Info("OnEnable isStoryMode");
+    Init();
+    After(StoryHintDelay, {this, &GamePlayController::EnableTutorialHint});
+    if (const auto& root = GameController::Instance; root && root->nimbraAds) {
+        root->nimbraAds->routineStartAppOpenAds.Stop();
+    }
+}
+
+void GamePlayController::EnableTutorialHint()
+{
+    if (UseProfile::IsFirstPlay() && tutorialController) {
+        tutorialController->CheckHint();
+        UseProfile::SetIsFirstPlay(false);
+    }
+}
+
 void GamePlayController::InitLevel()
 {
     const auto levelTemplate = GameController::Instance->currentLevel;
@@ -119,6 +137,7 @@ void GamePlayController::CheckViewIndex()
 
 Routine GamePlayController::CheckViewIndexRoutine()
 {
+    Log::Info("CheckViewIndex");
     const auto strip = gameScene->controller;
     strip->currentClickScroll = nullptr;
     co_await WaitSeconds(StripSettleTime);
@@ -215,6 +234,7 @@ void GamePlayController::SwapPos(Piece& piece1, Piece& piece2)
     if (!level || level->pieces.size() <= HelpfulPlaces) {
         return;
     }
+    Log::Info("SwapPos");
     auto& first = piece1.Object();
     auto& second = piece2.Object();
     const Vec2 place = first.LocalPosition();
@@ -230,6 +250,13 @@ void GamePlayController::SwapPos(Piece& piece1, Piece& piece2)
         std::iter_swap(one, other);
     }
     CheckViewIndex();
+}
+
+void GamePlayController::ShuffeRandom(bool isShowBlockHint)
+{
+    if (level) {
+        level->StartRoutine(level->ShuffeRandomPieces(isShowBlockHint));
+    }
 }
 
 bool GamePlayController::GiftsAllowed() const

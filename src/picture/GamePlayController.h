@@ -31,6 +31,7 @@ public:
     static constexpr float StripSettleTime = 0.4f;
     static constexpr float StripLayoutTime = 0.1f;
     static constexpr float FadeSpeed = 2;
+    static constexpr float StoryHintDelay = 1;
 
     Ref<GameScene> gameScene;
     Ref<Level> level;
@@ -62,6 +63,10 @@ public:
 
     void Init();
     void InitLevel();
+    /// The story's start of one of its picture levels, on the controller that it made for it.
+    void StartStoryLevel();
+    /// The first picture level that the story plays shows where its first piece goes, once.
+    void EnableTutorialHint();
     void CountDonePiece();
     void CheckViewIndex();
     bool IsShowRate() const;
@@ -69,6 +74,8 @@ public:
     void OnClickShuffe();
     void CheckShuffe();
     void SwapPos(Piece& piece1, Piece& piece2);
+    /// A plain shuffle of the strip.
+    void ShuffeRandom(bool isShowBlockHint);
 
     /// Plans the milestones of the level that is about to start: every `step`-th post of the whole level that is not
     /// placed yet, with `step` = (posts - 1) / (3 beyond 30 posts, else 2).

@@ -280,8 +280,7 @@ void GamePlayStoryCtrl::PlayMiniLevel(std::shared_ptr<LevelTemplate> mini)
             return controller;
         },
         *miniStoryObj);
-    Log::Info("OnEnable isStoryMode");
-    game->Init();
+    game->StartStoryLevel();
 }
 
 void GamePlayStoryCtrl::OnMiniLevelWon()

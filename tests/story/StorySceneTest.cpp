@@ -3,9 +3,12 @@
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "picture/AnimPointUI.h"
 #include "picture/DataLevelSave.h"
+#include "picture/GamePlayController.h"
+#include "picture/TutorialController.h"
 #include "platform/Preferences.h"
 #include "story/BtnSelectStep.h"
 #include "story/DataChapterSave.h"
@@ -225,6 +228,22 @@ TEST_F(StoryScene, TheScreenShowsNoHintOrSaveButtonYetItsHintTakesOneAndItsSaveA
         return text->GetText() == "Image is not ready yet!\nCheck your internet connection and try again!";
     }));
     EXPECT_EQ(UseProfile::Hint(), 1);
+}
+
+TEST_F(StoryScene, TheStorysFirstPictureShowsWhereAPieceGoesASecondInAndOnlyThen)
+{
+    DataChapterSave::SetTotalJigsaw(3);
+    Prefs().SetString("Datas/ChapterDataSave1", "0_2,");
+    Open();
+    ASSERT_TRUE(IsShown("Step 1"));
+    Tap("Step 1");
+    ASSERT_TRUE(RunUntil([] { return GamePlayController::Instance && GamePlayController::Instance->level; }, 5));
+    const auto hand = GamePlayController::Instance->tutorialController->hand;
+    RunSeconds(0.5);
+    EXPECT_FALSE(hand->Object().IsActive());
+    EXPECT_TRUE(UseProfile::IsFirstPlay());
+    ASSERT_TRUE(RunUntil([&hand] { return hand->Object().IsActive(); }, 3));
+    EXPECT_FALSE(UseProfile::IsFirstPlay());
 }
 
 TEST_F(StoryScene, TheLoseSequenceOpensItsBoxAndAShakeComesBackToWhereItStood)
