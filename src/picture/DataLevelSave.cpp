@@ -58,6 +58,12 @@ std::vector<int> ReadPlacements(std::string_view progress)
     return ids;
 }
 
+BoolSpecial* LevelSave::BoolSpecial(int slotId)
+{
+    const auto found = std::ranges::find(lsSlotComplete, slotId, &velmora::BoolSpecial::id);
+    return found == lsSlotComplete.end() ? nullptr : &*found;
+}
+
 std::string DataLevelSave::GetSaveLevel(int level)
 {
     return Prefs().GetString(SaveKey(level));

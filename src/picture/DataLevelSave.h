@@ -58,6 +58,21 @@ public:
     static void SetTotalJigsaw(int value);
 };
 
+/// Whether one slot of a level was filled.
+struct BoolSpecial {
+    int id = 0;
+    bool wasComplete = false;
+};
+
+/// The slots of one level, by slot id. The game keeps its progress in the progress strings, not in these.
+struct LevelSave {
+    int id = 0;
+    std::vector<velmora::BoolSpecial> lsSlotComplete;
+
+    /// The first slot of that id; null when there is none.
+    velmora::BoolSpecial* BoolSpecial(int slotId);
+};
+
 /// The distinct post ids of a progress string, in stored order. An item that is not a plain decimal number is left out,
 /// and so is the text behind the last comma.
 std::vector<int> ReadPlacements(std::string_view progress);

@@ -40,6 +40,8 @@ constexpr float EmojiRise = 160;
 constexpr float EmojiTime = 1.6f;
 constexpr float NextPulse = 1.25f;
 constexpr float NextPulseTime = 0.5f;
+constexpr float HintFocusScale = 1.1f;
+constexpr float HintFocusTime = 0.5f;
 
 /// The number on a booster's badge, or the advert icon when none is left.
 void ShowCount(const Ref<Text>& label, const Ref<SceneObject>& advert, int count)
@@ -126,12 +128,16 @@ void GameScene::InitEmoji()
 
 void GameScene::SetTextHint()
 {
-    ShowCount(txtHint, iconAdsHint, UseProfile::Hint());
+    const int count = UseProfile::Hint();
+    Log::Info("UseProfile.Hint = {}", count);
+    ShowCount(txtHint, iconAdsHint, count);
 }
 
 void GameScene::SetTextShuffe()
 {
-    ShowCount(txtShuffe, iconAdsShuffe, UseProfile::Shuffe());
+    const int count = UseProfile::Shuffe();
+    Log::Info("UseProfile.Shuffe = {}", count);
+    ShowCount(txtShuffe, iconAdsShuffe, count);
 }
 
 Ref<SceneObject> GameScene::CreateGift(int count, int indx)
@@ -153,6 +159,18 @@ void GameScene::SetFillProgress(float progress)
             fillProgress->SetFillAmount(0);
         }
     });
+}
+
+void GameScene::FocusOnHintBtn(bool value)
+{
+    enableHintFocus = value;
+    auto& button = hintBtn->Object();
+    KillTweens(button);
+    if (value) {
+        TweenScale(button, HintFocusScale, HintFocusTime).Yoyo(Tween::Forever);
+    } else {
+        TweenScale(button, 1, HintFocusTime);
+    }
 }
 
 void GameScene::PlayEmoji(EmojiGame emoji)
@@ -248,6 +266,7 @@ void GameScene::WinScene()
         winUI->SetActive(false);
         return;
     }
+    Adverts().ShowBannerCollapse();
     if (isStoryMode) {
         if (const auto story = GamePlayStoryCtrl::Instance()) {
             story->OnMiniLevelWon();
@@ -255,7 +274,6 @@ void GameScene::WinScene()
         return;
     }
     winUI->SetActive(true);
-    Adverts().ShowBannerCollapse();
     saveImageObj->SetActive(true);
     youSaveSuccessfullyTextObj->SetActive(false);
     TweenColor(*saveImageBtn->image, Color::White(), WinButtonsFade).Delay(WinButtonsDelay);
@@ -383,7 +401,7 @@ void GameScene::ScaleLevelWin(std::function<void()> finishScaleAction, int point
 
 void GameScene::SetPointLevel(int point)
 {
-    // Until the leaderboard counts points, a win earns none, and the panel stays away.
+    // With no points to count, as when the leaderboard is not running, the panel stays away.
     if (animPoint && point > 0) {
         animPoint->Object().SetActive(true);
         // On the screen, which runs while the win screen is still coming up.

@@ -70,6 +70,8 @@ public:
     void SetTextHint();
     void SetTextShuffe();
     void SetFillProgress(float progress);
+    /// Pulses the hint button until it is called again with false.
+    void FocusOnHintBtn(bool value);
     /// A marker at `indx` of `count` along the bar; null without a template.
     Ref<SceneObject> CreateGift(int count, int indx);
     void PlayEmoji(EmojiGame emoji);
@@ -100,6 +102,7 @@ private:
     void FadeInWinButton(Button& button, std::function<void()> then);
 
     bool _isWatchSaveVideoAds = false;
+    bool enableHintFocus = true;
     /// The win buttons' labels hide until the win, and then come back in their own colours.
     std::vector<std::pair<Ref<Text>, Color>> labelColours;
 };

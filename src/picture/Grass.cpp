@@ -24,12 +24,12 @@ void Grass::CheckAllGoalsPost()
             continue;
         }
         ++count;
+        game->CheckDoneGift(*this, count);
         if (game->tutorialController) {
             game->tutorialController->ResetAnimHint();
         }
         game->gameScene->SetFillProgress(static_cast<float>(count) / static_cast<float>(lsGoalsPost.size()));
         game->CountDonePiece();
-        game->CheckDoneGift(*this, count);
         if (count == std::ssize(lsGoalsPost)) {
             completeGrass = true;
             TweenColor(*outLine, FadedOutline, OutlineFadeTime).OnComplete(this, [this] {

@@ -19,6 +19,7 @@
 #include "picture/LevelTemplate.h"
 #include "picture/Piece.h"
 #include "picture/TutorialController.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <set>
@@ -222,6 +223,7 @@ Routine Level::ShuffeRandomPieces(bool isShowBlockHint)
 {
     const auto game = GamePlayController::Instance;
     const auto strip = game->gameScene->controller;
+    Log::Info("ShuffePieces");
     strip->SetLayoutEnabled(true);
     Random::Shared().Shuffle(pieces);
     for (std::size_t k = 0; k < pieces.size(); ++k) {

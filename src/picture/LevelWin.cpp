@@ -8,6 +8,7 @@
 #include "engine/animation/SkeletonView.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -43,10 +44,12 @@ Routine Level::Win()
         Device::Current().PlayHaptic(Haptic::Success);
     }
     MusicManager::Instance->PlayWinSound();
-    // The shuffle has nothing left to shuffle, so it goes with the hint.
+    // The shuffle has nothing left to shuffle, so it goes with the hint. The button's face darkens to nothing, and
+    // its icon and badge fade with it.
     for (const auto& button : {game->gameScene->hintBtn, game->gameScene->shuffeBtn}) {
         button->onClick.Clear();
-        TweenScale(button->Object(), 0, HintFadeTime).Eased(Ease::InBack).OnComplete(button.Get(), [button] {
+        TweenColor(*button->image, Color{0, 0, 0, 0}, HintFadeTime);
+        TweenAlpha(*button->Object().GetOrAdd<CanvasGroup>(), 0, HintFadeTime).OnComplete(button.Get(), [button] {
             button->Object().SetActive(false);
         });
     }

@@ -1,7 +1,6 @@
 #include "picture/SaveImageToGallery.h"
 
 #include "content/cache/StaticController.h"
-#include "core/config/Config.h"
 #include "engine/jobs/Jobs.h"
 #include "engine/net/WebRequest.h"
 #include "platform/Bitmap.h"
@@ -102,8 +101,7 @@ void SaveImageToGallery::SaveCurrentImage(int realLevel, Action<> onSuccess, Act
         onFail();
         return;
     }
-    SaveThisImage(image, fmt::format("{} Level {}", Config::settingProductName, realLevel), std::move(onSuccess),
-                  std::move(onFail));
+    SaveThisImage(image, fmt::format("Level {}", realLevel), std::move(onSuccess), std::move(onFail));
 }
 
 void SaveImageToGallery::SaveThisImage(std::shared_ptr<const Bitmap> picture, const std::string& imageName,

@@ -1,4 +1,5 @@
 #include "PictureLevel.h"
+#include "core/root/GameController.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,7 @@
 #include "picture/Grass.h"
 #include "picture/HScrollController.h"
 #include "picture/TutorialController.h"
+#include "picture/ViewSceneController.h"
 #include "platform/Preferences.h"
 #include "story/DataChapterSave.h"
 
@@ -312,6 +314,21 @@ TEST_F(PictureLevel, GiftMilestonesOnlyWhenSwitchedOnAndEachGivesOnce)
 
 namespace velmora {
 namespace {
+
+TEST_F(PictureLevel, APictureViewShowsTheLevelsBackgroundAndASecondViewTakesItsObjectAway)
+{
+    Open();
+    auto& first = Stage().AddChild("View");
+    const auto view = first.Add<ViewSceneController>();
+    view->bgImage = first.AddChild("bgImage").Add<Image>();
+    auto& second = Stage().AddChild("Another view");
+    const auto other = second.Add<ViewSceneController>();
+    RunFrames(1);
+    EXPECT_EQ(ViewSceneController::Singleton(), view);
+    EXPECT_FALSE(other);
+    EXPECT_EQ(view->PlayingLevel(), GameController::Instance->currentLevel);
+    EXPECT_EQ(view->bgImage->GetSprite(), Playing().templ->GetSprite(Playing().templ->Document().backdrop));
+}
 
 TEST(ElementHScrollRules, AStepAlongADirectionCountsItsWholeLengthFirst)
 {

@@ -28,6 +28,15 @@ TEST(ReadPlacements, KeepsDistinctNumbersInOrderAndSkipsTheRest)
     }
 }
 
+TEST(LevelSave, FindsTheFirstSlotOfAnIdAndNoneForAnother)
+{
+    LevelSave level{.id = 4, .lsSlotComplete = {{.id = 2, .wasComplete = true}, {.id = 5}, {.id = 2}}};
+    ASSERT_NE(level.BoolSpecial(2), nullptr);
+    EXPECT_TRUE(level.BoolSpecial(2)->wasComplete);
+    EXPECT_EQ(level.BoolSpecial(5), &level.lsSlotComplete[1]);
+    EXPECT_EQ(level.BoolSpecial(3), nullptr);
+}
+
 class ProgressStore : public testing::Test {
 protected:
     std::unique_ptr<Device> device = Device::Create(DeviceOptions::ForTests());

@@ -73,7 +73,7 @@ TEST_F(FinishedPicture, AReplacedFetchLeavesTheNewerPictureAndItIsSavedAsAPng)
     EXPECT_EQ(heard, "saved ");
     const auto files = Files::List(Pictures());
     ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(files.front().filename(), "Velmora__Jigsaw_Story_Level_3.png");
+    EXPECT_EQ(files.front().filename(), "Level_3.png");
     const auto saved = DecodeImage(*Files::Read(files.front()));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->width, 6);
