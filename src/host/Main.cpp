@@ -1,5 +1,6 @@
 #include "host/PlayerStore.h"
 #include "host/ServiceHost.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -14,7 +15,7 @@ namespace {
 void Serve(HostOptions options)
 {
     if (options.assetFolder.empty()) {
-        options.assetFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+        options.assetFolder = Device::AssetsFolderFor({});
     }
     for (const auto& folder : {options.assetFolder / "content", options.flagFolder}) {
         if (!std::filesystem::is_directory(folder)) {
@@ -52,7 +53,8 @@ int Run(int argc, char** argv)
     app.option_defaults()->always_capture_default();
     app.add_option("--data-dir", options.dataFolder, "Folder of the database and the operator's remote-config.json")
         ->required();
-    app.add_option("--assets", options.assetFolder, "The baked assets; by default those beside this program");
+    app.add_option("--assets", options.assetFolder,
+                   "The baked assets; by default those beside this program, or those of its installation");
     app.add_option("--flags", options.flagFolder, "Folder of the flag pictures");
     app.add_option("--listen", options.listenAddress, "Address to listen on");
     app.add_option("--port", options.port, "Port to listen on; 0 takes a free one")->check(CLI::Range(0, 65535));

@@ -91,7 +91,8 @@ fs::path AssetsFolder()
 {
     std::error_code error;
     const auto programs = fs::read_symlink("/proc/self/exe", error).parent_path();
-    const auto installed = programs.parent_path() / "share/velmora/assets";
+    // Not in share/velmora, which under the prefix ~/.local would be the player's data folder.
+    const auto installed = programs.parent_path() / "share/games/velmora/assets";
     const bool isInstalled = !fs::is_directory(programs / "assets", error) && fs::is_directory(installed, error);
     return isInstalled ? installed : programs / "assets";
 }
