@@ -200,6 +200,12 @@ void Level::CheckGrass()
 
 void Level::StartWin()
 {
+    // The last region can be full before an earlier one when stored placements are replayed out of order; the win's
+    // bookkeeping then must not run again when the earlier one fills, or it would open two levels.
+    if (winStarted) {
+        return;
+    }
+    winStarted = true;
     StartRoutine(Win());
 }
 

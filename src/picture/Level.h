@@ -77,7 +77,7 @@ private:
     void AdvanceProgress();
     void FinishWin(bool firstCompletion);
 
-    RoutineHandle winRoutine;
+    bool winStarted = false;
 };
 
 } // namespace velmora

@@ -155,6 +155,29 @@ TEST_F(PictureLevel, WinningTheNewestLevelOpensTheNextAndGrantsStoryPieces)
     EXPECT_TRUE(Controller().gameScene->winUI->IsActive());
 }
 
+TEST_F(PictureLevel, PostsTakenLastRegionFirstWinOnceAndRaiseTheLevelOnce)
+{
+    // A stored string that no longer follows the regions' order, as after the level's package changed. The second
+    // level, the newest one open, has two regions.
+    Prefs().SetInt("CURRENT_LEVEL", 2);
+    Prefs().SetInt("CURRENT_LEVEL_PLAY_1", 2);
+    Open();
+    const int piecesBefore = DataChapterSave::CurrentJigsaw;
+    ASSERT_EQ(Playing().lsGrass.size(), 2);
+    for (const auto& region : {Playing().lsGrass.back(), Playing().lsGrass.front()}) {
+        for (const auto& post : region->lsGoalsPost) {
+            post->wasActive = true;
+            post->CheckThisGoalsPost();
+        }
+    }
+    RunSeconds(4);
+    EXPECT_EQ(Prefs().GetInt("CURRENT_LEVEL_PLAY_1"), 3);
+    EXPECT_EQ(Prefs().GetInt("CURRENT_LEVEL"), 3);
+    EXPECT_EQ(Prefs().GetInt("CURRENT_TODAY_COMPLETED_LEVELS"), 1);
+    EXPECT_EQ(DataChapterSave::CurrentJigsaw, piecesBefore + 3);
+    EXPECT_TRUE(Controller().gameScene->winUI->IsActive());
+}
+
 TEST_F(PictureLevel, WinningAnOlderLevelRaisesNothing)
 {
     Prefs().SetInt("CURRENT_LEVEL_PLAY_1", 3);
