@@ -6,6 +6,7 @@
 #include "core/root/GameController.h"
 #include "core/sound/MusicManager.h"
 #include "engine/Random.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundations/constants/SceneName.h"
@@ -31,6 +32,7 @@ namespace velmora {
 namespace {
 
 constexpr int HelpfulPlaces = 3;
+constexpr int CheatBoosters = 10;
 
 } // namespace
 
@@ -250,6 +252,26 @@ void GamePlayController::SwapPos(Piece& piece1, Piece& piece2)
         std::iter_swap(one, other);
     }
     CheckViewIndex();
+}
+
+void GamePlayController::TestLevel()
+{
+    if (level) {
+        level->TestLevel();
+    }
+    if (btnTestLevel) {
+        btnTestLevel->SetInteractable(false);
+    }
+}
+
+void GamePlayController::CheatHint()
+{
+    UseProfile::SetHint(UseProfile::Hint() + CheatBoosters);
+}
+
+void GamePlayController::CheatShuffe()
+{
+    UseProfile::SetShuffe(UseProfile::Shuffe() + CheatBoosters);
 }
 
 void GamePlayController::ShuffeRandom(bool isShowBlockHint)

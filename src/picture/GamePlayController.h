@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class Button;
 class GameScene;
 class GoalsPost;
 class Level;
@@ -74,6 +75,12 @@ public:
     void OnClickShuffe();
     void CheckShuffe();
     void SwapPos(Piece& piece1, Piece& piece2);
+
+    /// Developer shortcuts that a screen may offer: the level is won at once, or ten hints or shuffles are added.
+    void TestLevel();
+    void CheatHint();
+    void CheatShuffe();
+    Ref<Button> btnTestLevel;
     /// A plain shuffle of the strip.
     void ShuffeRandom(bool isShowBlockHint);
 

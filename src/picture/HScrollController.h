@@ -13,7 +13,8 @@ class ScrollView;
 
 /// The strip of pieces at the bottom of a picture level. A drag that starts on a piece and heads upwards lifts the
 /// piece out; any other drag scrolls the strip. Its layout runs only while the pieces are laid out anew; otherwise
-/// the pieces are moved by hand.
+/// the pieces are moved by hand. Pointer positions reach the world through the game's one camera, so the strip keeps
+/// none of its own.
 class HScrollController : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
 public:
     /// A drag within this many degrees of straight up lifts the pressed piece.
@@ -34,7 +35,6 @@ public:
     bool canDrag = false;
     Vec2 startPoint{0, 0};
 
-    void Init() {}
     /// The pieces after `index` close the gap.
     void ActiveDrag(int index);
     /// The pieces after `index` move back to their own places; then `actionReturnDone` runs, once.

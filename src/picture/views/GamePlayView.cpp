@@ -86,6 +86,7 @@ void BuildTopBar(SceneObject& screen, GameScene& scene)
     scene.numberPiece = ui::Label(count, "numberPiece", theme::Outlined(theme::Sized(theme::Counter, 40)), "0/0");
 }
 
+/// Its buttons stand by their anchors where the strip was, so every shape of screen places them alike.
 void BuildWinScreen(SceneObject& screen, GameScene& scene)
 {
     auto& win = ui::Area(screen, "winUI");
