@@ -14,7 +14,13 @@ install_packages() {
         return
     fi
     echo "Installing missing packages: ${missing[*]}" >&2
-    ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo > /dev/null; then
+            echo "Installing them needs root: run this once as root, or install sudo." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -qq >&2
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
