@@ -1,7 +1,11 @@
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "jigsaw/board/Puzzle.h"
+#include "jigsaw/board/PuzzlePieceInteraction.h"
+#include "jigsaw/menus/GameplayMenuController.h"
 #include "jigsaw/menus/JigsawGamePlay.h"
 #include "jigsaw/menus/PuzzleOverlay.h"
+#include "jigsaw/menus/PuzzlePiecesPanel.h"
 #include "jigsaw/services/SaveGameService.h"
 #include "support/Game.h"
 
@@ -62,6 +66,36 @@ TEST_F(PlayScreen, TheBoardIsSavedWhenTheGameLosesTheFocus)
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->data.size(), 1u);
     EXPECT_EQ(saved->data.front().state, PuzzlePieceState::Board);
+}
+
+TEST_F(PlayScreen, HintsLeaveAPieceThatAFingerHoldsAndTheTrayScrollsAgainOnceItIsDropped)
+{
+    const PuzzlePiecesPanel& tray = *overlay->puzzlePiecesPanel;
+    Ref<PuzzlePiece> held;
+    for (const auto& child : tray.piecesParent->ChildRefs()) {
+        const auto piece = child->Get<PuzzlePiece>();
+        if (piece && tray.Object().ScreenRect().Contains(child->ScreenRect().Center())) {
+            held = piece;
+            break;
+        }
+    }
+    ASSERT_TRUE(held);
+    const Vec2 from = held->Object().ScreenRect().Center();
+    Down(from);
+    Slide(from + Vec2{0, 600}, 0.3);
+    ASSERT_TRUE(held->Object().Get<PuzzlePieceInteraction>()->IsDraggingPiece());
+    for (std::size_t i = 0; i < puzzle->PuzzlePieces().size(); ++i) {
+        GameplayMenuController::Instance()->HintPiece();
+    }
+    RunSeconds(0.5);
+    EXPECT_EQ(held->State(), PuzzlePieceState::None);
+    EXPECT_EQ(overlay->PiecesInSpot(), int(puzzle->PuzzlePieces().size()) - 1);
+
+    Up();
+    RunSeconds(0.5);
+    EXPECT_EQ(tray.MovingPieceCount(), 0);
+    EXPECT_TRUE(tray.scrollRect->IsEnabled());
+    EXPECT_EQ(held->Object().Parent(), &puzzle->Object());
 }
 
 } // namespace

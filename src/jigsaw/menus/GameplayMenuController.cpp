@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "foundations/collections/CollectionUtil.h"
 #include "jigsaw/board/Puzzle.h"
+#include "jigsaw/board/PuzzlePieceInteraction.h"
 #include "jigsaw/generation/JigsawSettings.h"
 #include "jigsaw/generation/PuzzleFactory.h"
 #include "jigsaw/generation/PuzzleTools.h"
@@ -11,12 +12,24 @@
 #include "jigsaw/menus/PuzzlePiecesPanel.h"
 #include "jigsaw/services/SaveGameService.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
 constexpr double HintDelay = 0.18;
 constexpr float RippleRadius = 9;
 constexpr float RippleSpeed = 10;
+
+/// A finger is carrying the piece, or a piece of its cluster. Snapped away under it, the piece would take no more of
+/// that finger's events, and the tray would wait for a release that never comes.
+bool IsHeld(PuzzlePiece& piece)
+{
+    return std::ranges::any_of(piece.GetClusterPieces(), [](const Ref<PuzzlePiece>& member) {
+        const auto input = member->Object().Get<PuzzlePieceInteraction>();
+        return input && input->IsDraggingPiece();
+    });
+}
 
 Ref<GameplayMenuController>& Current()
 {
@@ -83,7 +96,7 @@ void GameplayMenuController::HintPiece()
     Ref<PuzzlePiece> chosen;
     for (const auto state : {PuzzlePieceState::None, PuzzlePieceState::Overlay}) {
         for (const auto& piece : puzzle->PuzzlePieces()) {
-            if (piece->State() == state) {
+            if (piece->State() == state && !IsHeld(*piece)) {
                 chosen = piece;
                 break;
             }

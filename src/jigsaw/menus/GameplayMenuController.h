@@ -25,7 +25,8 @@ public:
     void BeginPuzzle(const PuzzleSettingsPackage& puzzlePackage, bool tryLoad);
     /// Home, on the jigsaw tab.
     void OpenMainMenu();
-    /// Puts the first piece of the tray, or else the first loose one, on its cell.
+    /// Puts the first piece of the tray, or else the first loose one, on its cell; a piece that a finger carries is
+    /// left to it.
     void HintPiece();
     /// A new order for the pieces in the tray.
     void ShufflePieces();
