@@ -59,3 +59,16 @@ void BtnSelectStep::SelectStep()
 }
 
 } // namespace velmora
+
+namespace velmora {
+
+void BtnSelectStep::OnJigsawAnimComplete()
+{
+    After(VanishDelay, {this, [this] {
+                            Sequence(this)
+                                .Append(TweenScale(Object(), SwellScale, SwellTime))
+                                .Append(TweenScale(Object(), 0, VanishTime));
+                        }});
+}
+
+} // namespace velmora

@@ -14,6 +14,10 @@ public:
     static constexpr float Size = 170;
     static constexpr float AuraScale = 1.18f;
     static constexpr float AuraTime = 0.8f;
+    static constexpr double VanishDelay = 2.5;
+    static constexpr float SwellScale = 1.1f;
+    static constexpr float SwellTime = 0.2f;
+    static constexpr float VanishTime = 0.5f;
 
     Ref<Button> chooseBtn;
     bool playerHasToPlay = false;
@@ -34,6 +38,8 @@ public:
     void SettingStepBtn(bool haveToPlay, int jigsawNumber) { SetStepData(haveToPlay, jigsawNumber); }
     /// Pays for the step when the player holds enough pieces, and otherwise says how to get more.
     void SelectStep();
+    /// A moment after its pieces have gone in, the button swells and vanishes.
+    void OnJigsawAnimComplete();
 
 protected:
     void OnCreate() override;

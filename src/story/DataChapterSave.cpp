@@ -2,9 +2,15 @@
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "story/BtnSelectStep.h"
 #include "story/ChapterProgress.h"
+#include "story/GamePlayStoryCtrl.h"
+#include "story/LevelCtrl.h"
+#include "story/StoryLevel.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -101,6 +107,42 @@ void DataChapterSave::RecordPaid(int chapter, int step)
 void DataChapterSave::RecordCompleted(int chapter, int step)
 {
     SetSaveChapter(chapter, WithCompleted(GetSaveChapter(chapter), step));
+}
+
+void DataChapterSave::UpdateChapterSave(int chapter)
+{
+    const auto story = GamePlayStoryCtrl::Instance();
+    if (!story || !story->currentStoryLevel) {
+        return;
+    }
+    const auto stored = GetSaveChapter(chapter);
+    Log::Error("item_complete: {}", stored);
+    Log::Info("strItems.Length = {}", std::ranges::count(stored, ',') + 1);
+    const auto& targets = story->currentStoryLevel->wayTargets;
+    const auto levelCtrl = story->levelCtrl;
+    for (const auto& item : ReadProgress(stored)) {
+        if (item.id >= std::ssize(targets)) {
+            Log::Warning("The stored step {} is not in chapter {}, and is skipped", item.id, chapter);
+            continue;
+        }
+        if (item.status == StepStatus::Paid) {
+            Log::Info("itemStatus is 1");
+            const int way = targets[item.id]->targetInform.wayIn;
+            const auto& list = way == 1   ? levelCtrl->way1Informs
+                               : way == 2 ? levelCtrl->way2Informs
+                                          : levelCtrl->way3Informs;
+            for (const auto& entry : list) {
+                if (entry.btnStep && entry.btnStep->id == item.id) {
+                    entry.btnStep->jigsawGroup->SetActive(false);
+                    entry.btnStep->jigsawNeed = 0;
+                }
+            }
+        } else {
+            Log::Info("itemStatus is 2");
+            levelCtrl->PieceDoneIncontinently(item.id, false, false);
+        }
+    }
+    levelCtrl->CheckMinJigsawNeed();
 }
 
 bool DataChapterSave::IsLevelStoryComplete(int level)

@@ -49,6 +49,9 @@ public:
     /// Marks a step as paid, when it is not already.
     static void RecordPaid(int chapter, int step);
     static void RecordCompleted(int chapter, int step);
+    /// Replays the chapter's stored progress into the open story scene, once its step buttons exist: paid steps open
+    /// for nothing, and complete ones are done again without sound or effects, in the order they were done.
+    static void UpdateChapterSave(int chapter);
 
     static bool IsLevelStoryComplete(int level);
     static void SetLevelStoryComplete(int level, int value);

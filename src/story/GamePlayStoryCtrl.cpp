@@ -80,7 +80,10 @@ void GamePlayStoryCtrl::Init(int level)
     if (UseProfile::IsFirstPlayIndex() == 0 && !currentStoryLevel->document.dialogues.empty()) {
         StartRoutine(IE_FirstPlayAction(0));
     }
-    ShowPieceCount();
+    // From the next frame on the count is shown bare.
+    if (txtJigsaw) {
+        txtJigsaw->SetText("x" + std::to_string(DataChapterSave::TotalJigsaw()));
+    }
     currentStoryLevel->UpdateDataStory();
 }
 

@@ -85,6 +85,16 @@ void LevelCtrl::PieceDoneIncontinently(int id, bool isSaveData, bool isRunFixedA
     CheckMinJigsawNeed();
 }
 
+void LevelCtrl::testDone()
+{
+    const auto story = GamePlayStoryCtrl::Instance();
+    const int steps =
+        story && story->currentStoryLevel ? static_cast<int>(story->currentStoryLevel->wayTargets.size()) : 0;
+    for (int id = 0; id < steps; ++id) {
+        PieceDoneIncontinently(id, true, false);
+    }
+}
+
 void LevelCtrl::SaveTargetData(const Target& /*target*/, int id)
 {
     Log::Error("Call KeyThing.Check This Target");

@@ -35,6 +35,8 @@ public:
     void CheckMinJigsawNeed();
     void CheckCorrectTarget(Target& target, int keyIndex, int wayIn, bool isRunOnFixed);
     void PieceDone(Target& target, bool isRunOnFixed);
+    /// Completes and stores every step, for a developer who wants to see the win.
+    void testDone();
     bool IsWon() const { return winStarted; }
     const StoryWays* Ways() const { return ways ? &*ways : nullptr; }
 

@@ -194,6 +194,15 @@ void AnimController::WinGameAnim()
     }
 }
 
+Routine AnimController::CompletePair(Ref<Target> /*target*/, bool /*isRunOnFixed*/)
+{
+    CorrectAnimActive();
+    co_await NextFrame();
+    if (const auto story = GamePlayStoryCtrl::Instance()) {
+        story->isFinishAnim = true;
+    }
+}
+
 void AnimController::AnimChatBox()
 {
     if (!animChatBox.empty()) {

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class Target;
+
 class SkeletonView;
 class TrackEntry;
 
@@ -100,6 +102,8 @@ public:
     void CorrectAnimActive();
     void WinGameAnim();
     void AnimChatBox();
+    /// Plays the correct-move animations and, a frame later, lets the story scene go on. The target is not read.
+    Routine CompletePair(Ref<Target> target, bool isRunOnFixed);
 };
 
 } // namespace velmora

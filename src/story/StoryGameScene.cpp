@@ -295,9 +295,6 @@ void StoryGameScene::ClearAllEmotion()
 
 Routine StoryGameScene::Win()
 {
-    if (GameController::Instance->nimbraAds) {
-        GameController::Instance->nimbraAds->ShowBannerCollapse();
-    }
     const auto story = GamePlayStoryCtrl::Instance();
     const auto level = story->currentStoryLevel;
     const int levelId = level->bundle.levelId;
@@ -388,6 +385,9 @@ void StoryGameScene::WinScene()
     UseProfile::SetCurrentNewGamePlayLevel(UseProfile::CurrentChapter() + 1);
     winUI->SetActive(true);
     continueUI->SetActive(true);
+    if (auto* adverts = Adverts()) {
+        adverts->ShowBannerCollapse();
+    }
     if (const auto* next = ChapterAt(UseProfile::CurrentNewGamePlayLevel() - 1)) {
         UseProfile::SetMinJigsawHelpNeed(next->defaultJigsawNeed);
     }

@@ -12,7 +12,6 @@
 #include "online/AnalyticsController.h"
 #include "platform/Log.h"
 #include "story/BtnSelectStep.h"
-#include "story/ChapterProgress.h"
 #include "story/DataChapterSave.h"
 #include "story/GamePlayStoryCtrl.h"
 #include "story/LevelCtrl.h"
@@ -212,8 +211,7 @@ WayInform StoryLevel::GetWayInform(Target& target, bool /*stepButtonActive*/, in
 {
     target.Object().SetActive(true);
     target.Object().SetScale(1);
-    target.isDone = false;
-    target.NumberKeyDragged = 0;
+    target.Init();
     const auto& inform = target.targetInform;
     const auto pooled = GameTool::PoolingManager::Instance()->GetObject(
         GameTool::NameTemplatePool::StoryLevelButton, target.Object().Parent(), target.Object().WorldPosition());
@@ -232,33 +230,7 @@ WayInform StoryLevel::GetWayInform(Target& target, bool /*stepButtonActive*/, in
 
 void StoryLevel::UpdateDataStory()
 {
-    const int chapter = Chapter();
-    const auto stored = DataChapterSave::GetSaveChapter(chapter);
-    Log::Error("item_complete: {}", stored);
-    const auto items = ReadProgress(stored);
-    Log::Info("strItems.Length = {}", items.size() + 1);
-    const auto levelCtrl = GamePlayStoryCtrl::Instance()->levelCtrl;
-    for (const auto& item : items) {
-        if (item.id >= std::ssize(wayTargets)) {
-            Log::Warning("The stored step {} is not in chapter {}, and is skipped", item.id, chapter);
-            continue;
-        }
-        if (item.status == StepStatus::Paid) {
-            Log::Info("itemStatus is 1");
-            const int way = wayTargets[item.id]->targetInform.wayIn;
-            auto& list = way == 1 ? levelCtrl->way1Informs : way == 2 ? levelCtrl->way2Informs : levelCtrl->way3Informs;
-            for (const auto& entry : list) {
-                if (entry.btnStep && entry.btnStep->id == item.id) {
-                    entry.btnStep->jigsawGroup->SetActive(false);
-                    entry.btnStep->jigsawNeed = 0;
-                }
-            }
-        } else {
-            Log::Info("itemStatus is 2");
-            levelCtrl->PieceDoneIncontinently(item.id, false, false);
-        }
-    }
-    levelCtrl->CheckMinJigsawNeed();
+    DataChapterSave::UpdateChapterSave(Chapter());
 }
 
 } // namespace velmora

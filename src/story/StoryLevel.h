@@ -70,6 +70,13 @@ public:
     bool isDone = false;
     /// How often it was completed in this scene.
     int NumberKeyDragged = 0;
+
+    /// Back to not done.
+    void Init()
+    {
+        isDone = false;
+        NumberKeyDragged = 0;
+    }
 };
 
 /// A step and its button, as the way lists hold them.

@@ -175,6 +175,26 @@ TEST_F(StoryScene, ADoneStepPlaysItsChangeOnceThenLoopsItsEndAndLetsTheChapterGo
     EXPECT_EQ(inform->skeletonView->State().Current(0)->Name(), "end");
 }
 
+TEST_F(StoryScene, TheDevelopersShortcutsStoreEveryStepWinOnceAndLetTheChapterGoOn)
+{
+    Open();
+    Story()->levelCtrl->testDone();
+    EXPECT_EQ(DataChapterSave::GetSaveChapter(1), "0_2,1_2,2_2,3_2,4_2,5_2,");
+    RunSeconds(3);
+    EXPECT_EQ(Story()->_GameState, GameState::Win);
+    EXPECT_EQ(UseProfile::CurrentChapter(), 1);
+
+    // The older sequencer's step raises the same flag, a frame after its correct-move animations.
+    auto& object = Story()->currentStoryLevel->Object().AddChild("Pair");
+    const auto pair = object.Add<AnimController>();
+    pair->skeletonView = Story()->animCtrl->getInforms.at(0)->skeletonView;
+    Story()->isFinishAnim = false;
+    pair->StartRoutine(pair->CompletePair(nullptr, true));
+    EXPECT_FALSE(Story()->isFinishAnim);
+    RunFrames(2);
+    EXPECT_TRUE(Story()->isFinishAnim);
+}
+
 TEST_F(StoryScene, TheChristmasChapterShowsTenMarkersAndItsWinLeavesTheStoryWhereItWas)
 {
     std::string done;
