@@ -1,60 +1,69 @@
 #include "story/DataStoryUI.h"
 
-#include "core/profile/UseProfile.h"
-#include "core/root/GameController.h"
-#include "engine/ui/Button.h"
-#include "foundations/constants/SceneName.h"
-#include "story/DataChapterSave.h"
-#include "story/StoryElement.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Json.h"
+#include "platform/Log.h"
 
 namespace velmora {
+namespace {
 
-void DataStoryUI::Build(const std::vector<StoryChapter>& chapters)
+std::optional<StoryElement> ReadChapter(const Json& json)
 {
-    for (const auto& chapter : chapters) {
-        const auto element = elementTemplate(*content, chapter);
-        element->playBtn->onClick.Add(element, [element] { element->OnClickSelectLevel(); });
-        storyElements.push_back(element);
+    StoryElement chapter{
+        .realID = json["realID"].AsInt(),
+        .showID = json["showID"].AsInt(),
+        .title = json["title"].AsString(),
+        .content = json["content"].AsString(),
+        .pieceCount = json["pieceCount"].AsInt(),
+        .defaultJigsawNeed = json["defaultJigsawNeed"].AsInt(),
+        .jigsawNeed = json["jigsawNeed"].AsInt(),
+        .totalPrice = json["totalPrice"].AsInt(),
+        .demo = json["demo"].AsString(),
+        .demoDone = json["demoDone"].AsString(),
+        .doneCircle = json["doneCircle"].AsString(),
+        .icon = json["icon"].AsString(),
+    };
+    const bool whole = chapter.showID > 0 && !chapter.title.empty() && !chapter.demo.empty() &&
+                       !chapter.demoDone.empty() && !chapter.icon.empty() && chapter.defaultJigsawNeed >= 0;
+    if (!whole) {
+        Log::Error("A story chapter without its number, title or pictures was left out");
+        return std::nullopt;
     }
-    Refresh();
+    return chapter;
 }
 
-void DataStoryUI::Refresh()
+} // namespace
+
+DataStoryUI ReadDataStory(std::string_view text)
 {
-    constexpr int ChapterBase = 5000;
-    const int unlocked = UseProfile::LevelUnlockStory() % ChapterBase;
-    for (const auto& element : storyElements) {
-        const int number = element->chapter.realID % ChapterBase;
-        if (DataChapterSave::IsLevelStoryComplete(number)) {
-            element->Show(StoryElement::State::Done);
-        } else if (unlocked == number) {
-            element->Show(StoryElement::State::Current);
-            element->ShowProgress(DataChapterSave::TotalPicesDone(element->showID));
-        } else {
-            element->Show(StoryElement::State::Locked);
+    DataStoryUI read;
+    const auto json = Json::Parse(text);
+    if (!json) {
+        Log::Error("The story's chapter list cannot be read");
+        return read;
+    }
+    for (const auto& item : (*json)["chapters"].Items()) {
+        if (auto chapter = ReadChapter(item)) {
+            read.storyElements.push_back(std::move(*chapter));
         }
     }
-}
-
-float DataStoryUI::ListOffset(int levelUnlockStory, float cellHeight)
-{
-    // 5001, not 5000: the stored default of 5001 stands for the first chapter and puts the list a cell above it.
-    constexpr int Modulus = 5001;
-    constexpr float Margin = 10;
-    return cellHeight * static_cast<float>(levelUnlockStory % Modulus - 1) + Margin;
-}
-
-void DataStoryUI::OpenCurrentChapter()
-{
-    if (GameController::Instance) {
-        GameController::Instance->isNoelStory = false;
-        const auto& order = GameController::Instance->storyIndex;
-        const int at = UseProfile::CurrentChapter();
-        if (at >= 0 && at < static_cast<int>(order.size())) {
-            UseProfile::SetCurrentNewGamePlayLevel(order[at]);
-        }
+    if ((*json)["christmas"].IsObject()) {
+        read.christmas = ReadChapter((*json)["christmas"]);
     }
-    GameController::LoadScene(SceneName::NEW_GAMEPLAY);
+    return read;
+}
+
+const DataStoryUI& ShippedDataStory()
+{
+    static const DataStoryUI chapters = [] {
+        try {
+            return ReadDataStory(Assets::ReadFile("story/chapters.json"));
+        } catch (const AssetError& error) {
+            Log::Error("The story's chapter list is missing: {}", error.what());
+            return DataStoryUI{};
+        }
+    }();
+    return chapters;
 }
 
 } // namespace velmora

@@ -5,12 +5,14 @@
 #include "core/profile/UseProfile.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
+#include "engine/assets/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "story/DataChapterSave.h"
 #include "story/DataStoryUI.h"
-#include "story/StoryElement.h"
+#include "story/StoryControllerUI.h"
+#include "story/StoryElementUI.h"
 
 #include <algorithm>
 
@@ -31,9 +33,9 @@ void HelpStory::InitHelp(const StoryElement& element)
         }
     }
     levelId = element.showID;
-    icon->SetSprite(element.icon);
+    icon->SetSprite(Sprites::Get(element.icon));
     if (chapterText) {
-        chapterText->SetText(element.ChapterCaption());
+        chapterText->SetText(ChapterCaption(element.showID));
     }
     const int count = std::max(0, DataChapterSave::TotalJigsaw() - DataChapterSave::CurrentJigsaw);
     txtJigsaw->SetText(std::to_string(count));
@@ -88,7 +90,7 @@ void HelpStory::OpenStory()
         home->SelectTable(HomeScene::StoryTab);
         return;
     }
-    DataStoryUI::OpenCurrentChapter();
+    StoryControllerUI::OpenCurrentChapter();
 }
 
 } // namespace velmora

@@ -7,7 +7,7 @@ namespace velmora {
 class Animator;
 class Button;
 class Image;
-class StoryElement;
+struct StoryElement;
 class Text;
 
 /// The story pieces on the home screen's top bar: how many the player holds, how close that is to what the current

@@ -24,10 +24,10 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "story/DataChapterSave.h"
+#include "story/DataStoryUI.h"
 #include "story/GamePlayStoryCtrl.h"
 #include "story/GenText.h"
 #include "story/LevelCtrl.h"
-#include "story/StoryChapter.h"
 #include "story/StoryEffects.h"
 #include "story/StoryLevel.h"
 
@@ -59,9 +59,9 @@ void Interstitial(const char* placement, bool immediately, Action<> onClose)
     }
 }
 
-const StoryChapter* ChapterAt(int index)
+const StoryElement* ChapterAt(int index)
 {
-    const auto& chapters = ShippedStoryChapters().chapters;
+    const auto& chapters = ShippedDataStory().storyElements;
     return index >= 0 && index < std::ssize(chapters) ? &chapters[index] : nullptr;
 }
 
@@ -72,7 +72,7 @@ std::vector<int> StoryOrder()
         return GameController::Instance->storyIndex;
     }
     std::vector<int> order;
-    for (const auto& chapter : ShippedStoryChapters().chapters) {
+    for (const auto& chapter : ShippedDataStory().storyElements) {
         order.push_back(chapter.showID);
     }
     return order;
@@ -179,7 +179,7 @@ void StoryGameScene::OnClickReplay()
     const int chapter = UseProfile::CurrentNewGamePlayLevel();
     Log::Info("CurrentChapter : {}", chapter);
     // Past the last chapter, or after Christmas, there is nothing of the following chapter to open or clear.
-    if (!CanReplay(chapter, static_cast<int>(ShippedStoryChapters().chapters.size()), IsChristmas())) {
+    if (!CanReplay(chapter, static_cast<int>(ShippedDataStory().storyElements.size()), IsChristmas())) {
         return;
     }
     DataChapterSave::DeleteSaveChapter(chapter);
@@ -320,7 +320,7 @@ Routine StoryGameScene::Win()
     if (story->hand) {
         story->hand->SetActive(false);
     }
-    const auto& christmas = ShippedStoryChapters().christmas;
+    const auto& christmas = ShippedDataStory().christmas;
     if (IsChristmas()) {
         if (christmas) {
             circleEndImg->SetSprite(Sprites::Get(christmas->doneCircle));
@@ -391,7 +391,7 @@ void StoryGameScene::WinScene()
     if (const auto* next = ChapterAt(UseProfile::CurrentNewGamePlayLevel() - 1)) {
         UseProfile::SetMinJigsawHelpNeed(next->defaultJigsawNeed);
     }
-    const int chapters = static_cast<int>(ShippedStoryChapters().chapters.size());
+    const int chapters = static_cast<int>(ShippedDataStory().storyElements.size());
     replayLv->Object().SetActive(CanReplay(UseProfile::CurrentNewGamePlayLevel(), chapters, IsChristmas()));
     FadeInWinButton(*nextLv, {this, [this] { nextLv->onClick.Add(this, &StoryGameScene::OnClickNextLevel); }});
     FadeInWinButton(*homeBtn, {this, [this] { homeBtn->onClick.Add(this, &StoryGameScene::OnClickBackHomeScene); }});

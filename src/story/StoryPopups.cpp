@@ -11,9 +11,9 @@
 #include "engine/widgets/Widgets.h"
 #include "foundations/constants/PathTemplates.h"
 #include "story/DataChapterSave.h"
-#include "story/DataStoryUI.h"
 #include "story/IntroController.h"
 #include "story/NewAnimController.h"
+#include "story/StoryControllerUI.h"
 
 namespace velmora {
 namespace {
@@ -120,9 +120,8 @@ void PopupCompleteStory::OnDisable()
     BaseBox::OnDisable();
     UseProfile::IsCompleteStoryPopupOpen = false;
     UseProfile::FirstWinStoryLevel = -1;
-    if (const auto home = HomeController::Instance ? HomeController::Instance->homeScene : nullptr;
-        home && home->dataStory) {
-        home->dataStory->Refresh();
+    if (StoryControllerUI::Instance) {
+        StoryControllerUI::Instance->InitStory();
     }
 }
 

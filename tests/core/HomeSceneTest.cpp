@@ -22,6 +22,8 @@
 #include "story/HelpStory.h"
 #include "story/JigsawGiftRecive.h"
 #include "story/ScrollSpeedDetector.h"
+#include "story/StoryControllerUI.h"
+#include "story/StoryElementUI.h"
 #include "support/Game.h"
 
 #include <array>
@@ -162,6 +164,49 @@ TEST_F(Home, ALoadedSceneStartsWithNoPopupAndBuildsItsOwn)
     RunSeconds(0.6);
     EXPECT_TRUE(IsShown("SettingsBox"));
     EXPECT_EQ(BoxController::Instance->Stack().size(), 1U);
+}
+
+TEST_F(Home, TheStoryListShowsDoneChaptersTheCurrentOneWithItsProgressAndLocksTheRest)
+{
+    DataChapterSave::SetLevelStoryComplete(1, 1);
+    UseProfile::SetLevelUnlockStory(2);
+    UseProfile::SetCurrentChapter(1);
+    DataChapterSave::SetSaveChapter(2, "0_2,1_2,3_1,");
+    Open();
+    Tap("Tab 0");
+    const auto& cells = StoryControllerUI::Instance->listUIStory;
+    ASSERT_EQ(cells.size(), 3U);
+    const auto& done = *cells[0];
+    EXPECT_EQ(done.Shown(), StoryElementUI::State::Done);
+    EXPECT_TRUE(done.passImage->IsActiveSelf());
+    EXPECT_EQ(done.depObj->GetText(), done.storyElement.content);
+    EXPECT_FALSE(done.btnSelectStoryLevel->Object().IsActiveSelf());
+
+    const auto& current = *cells[1];
+    EXPECT_EQ(current.Shown(), StoryElementUI::State::Current);
+    EXPECT_EQ(current.processText->GetText(), "2/7");
+    EXPECT_FLOAT_EQ(current.processBar->Size().x, 2 * StoryElementUI::ProcessWidth / 7);
+    EXPECT_TRUE(current.help->IsActiveSelf());
+    EXPECT_FALSE(current.isLock->IsActiveSelf());
+
+    const auto& locked = *cells[2];
+    EXPECT_EQ(locked.Shown(), StoryElementUI::State::Locked);
+    EXPECT_EQ(locked.depObj->GetText(), "Complete the previous level to unlock level");
+    EXPECT_TRUE(locked.isLock->IsActiveSelf());
+    EXPECT_FALSE(locked.process->IsActiveSelf());
+    EXPECT_EQ(StoryControllerUI::Instance->txtJigsaw->GetText(), "x3");
+}
+
+TEST_F(Home, TheFirstPressOfTheCurrentChapterPlaysTheIntro)
+{
+    DataChapterSave::SetIsFirstStory(true);
+    Open();
+    Tap("Tab 0");
+    StoryControllerUI::Instance->listUIStory.front()->OnClickSelectLevel();
+    EXPECT_FALSE(DataChapterSave::IsFirstStory());
+    RunFrames(2);
+    EXPECT_TRUE(IsShown("IntroController"));
+    EXPECT_EQ(Scenes::ActiveName(), SceneName::HOME_SCENE);
 }
 
 /// Story pieces won meanwhile, as the home screen finds them.

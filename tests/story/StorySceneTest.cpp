@@ -12,11 +12,11 @@
 #include "platform/Preferences.h"
 #include "story/BtnSelectStep.h"
 #include "story/DataChapterSave.h"
-#include "story/DataStoryUI.h"
 #include "story/GamePlayStoryCtrl.h"
 #include "story/GiftPopUpControl.h"
 #include "story/LevelCtrl.h"
 #include "story/NewAnimController.h"
+#include "story/StoryControllerUI.h"
 #include "story/StoryEffects.h"
 #include "story/StoryGameScene.h"
 #include "story/StoryLevel.h"
@@ -48,9 +48,9 @@ TEST(StoryScreen, FillsTowardsTheLastButOneMarkerAndReplaysOnlyAChapterThatExist
 
     // The list stands by the newest unlocked chapter, counted modulo 5001: the stored default is a cell above the
     // first.
-    EXPECT_FLOAT_EQ(DataStoryUI::ListOffset(5001, 700), -690);
-    EXPECT_FLOAT_EQ(DataStoryUI::ListOffset(1, 700), 10);
-    EXPECT_FLOAT_EQ(DataStoryUI::ListOffset(3, 700), 1410);
+    EXPECT_FLOAT_EQ(StoryControllerUI::ListOffset(5001, 700), -690);
+    EXPECT_FLOAT_EQ(StoryControllerUI::ListOffset(1, 700), 10);
+    EXPECT_FLOAT_EQ(StoryControllerUI::ListOffset(3, 700), 1410);
 }
 
 /// Opens the first chapter past its first dialogue, with what the test stored.

@@ -147,7 +147,7 @@ void HomeScene::InitHelpStoryIcon()
     }
     const int last = static_cast<int>(dataStory->storyElements.size()) - 1;
     const int index = std::clamp(UseProfile::CurrentNewGamePlayLevel() - 1, 0, last);
-    helpStory->InitHelp(*dataStory->storyElements[index]);
+    helpStory->InitHelp(dataStory->storyElements[index]);
 }
 
 void HomeScene::ShowTab(int index)

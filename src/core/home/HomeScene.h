@@ -12,7 +12,7 @@ namespace velmora {
 class BtnSelectCollections;
 class Button;
 class Button2State;
-class DataStoryUI;
+struct DataStoryUI;
 class HelpStory;
 class HomeTabPage;
 class JigsawGiftRecive;
@@ -54,7 +54,8 @@ public:
     std::array<Ref<SceneObject>, TabCount> objTab;
     std::array<Ref<HomeTabPage>, TabCount> pages;
     std::array<Ref<Button2State>, TabCount> btnTab;
-    Ref<DataStoryUI> dataStory;
+    /// The chapter table.
+    const DataStoryUI* dataStory = nullptr;
     bool isNeedToFetchLeaderboard = true;
     Template<JigsawGiftRecive> jigsawGiftTemplates;
     Ref<HelpStory> helpStory;

@@ -11,11 +11,14 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/widgets/Widgets.h"
 #include "foundations/localisation/Localization.h"
+#include "story/DataChapterSave.h"
 #include "story/DataStoryUI.h"
 #include "story/HelpStory.h"
+#include "story/IntroController.h"
 #include "story/JigsawGiftRecive.h"
 #include "story/ScrollSpeedDetector.h"
-#include "story/StoryElement.h"
+#include "story/StoryControllerUI.h"
+#include "story/StoryElementUI.h"
 
 #include <algorithm>
 
@@ -25,7 +28,10 @@ namespace {
 using Localization::Get;
 
 constexpr Vec2 HelpSize{600, 112};
-constexpr Vec2 CardSize{1000, 660};
+constexpr Vec2 CardSize{1000, 744};
+constexpr Vec2 WordsSize{640, 240};
+constexpr TextStyle DescriptionStyle =
+    theme::Aligned(TextStyle{.size = 28, .color = theme::Muted, .wrap = true, .lineSpacing = 0.95f}, TextAlign::Left);
 constexpr Vec2 PictureSize{952, 420};
 constexpr float CardSpacing = 40;
 constexpr int GiftOrder = 3000;
@@ -47,89 +53,82 @@ Ref<Animator> FoldingAnimator(SceneObject& widget)
     return animator;
 }
 
-Ref<StoryElement> BuildChapterCard(SceneObject& parent, const StoryChapter& chapter)
+Ref<StoryElementUI> BuildChapterCell(SceneObject& parent)
 {
-    auto& card = ui::Card(parent, "Chapter " + std::to_string(chapter.showID), CardSize);
-    const auto element = card.Add<StoryElement>();
-    element->chapter = chapter;
-    element->showID = chapter.showID;
-    element->icon = Sprites::Get(chapter.icon);
-    element->jigsawNeed = chapter.defaultJigsawNeed;
+    auto& card = ui::Card(parent, "Chapter", CardSize);
+    const auto cell = card.Add<StoryElementUI>();
 
     auto& window = card.AddChild("picture").SetSize(PictureSize).AnchorTop({0, -24});
     window.Add<Mask>(theme::ThumbnailRadius);
-    element->picture = window.Add<Image>(Sprites::Get(chapter.demo));
-    element->picture->SetMode(Image::Mode::Cover);
+    cell->chapterImage = window.Add<Image>();
+    cell->chapterImage->SetMode(Image::Mode::Cover);
+    cell->help = &ui::Badge(card, "help", "!").root;
+    cell->help->CenterAt({1, 1}, {-44, -44});
 
-    auto& words = card.AddChild("Words").SetSize({640, 150}).AnchorBottomLeft({40, theme::CardLip + 16});
-    ui::Label(words, "Number", theme::Caption, element->ChapterCaption())->Object().AnchorTopLeft();
-    const auto title =
-        ui::Label(words, "Title", theme::Aligned(theme::Heading, TextAlign::Left), chapter.title, {640, 64});
-    title->Object().AnchorLeft({0, -4});
-    element->statusText = ui::Label(words, "statusText", theme::Caption);
-    element->statusText->Object().AnchorBottomLeft();
+    auto& words = card.AddChild("Words").SetSize(WordsSize).AnchorBottomLeft({40, theme::CardLip + 14});
+    cell->bgBannerImage = ui::Picture(words, "bgBannerImage", "pill", {230, 52});
+    cell->bgBannerImage->Object().AnchorTopLeft({-8, 4});
+    cell->openBanner = Sprites::Get("pill");
+    cell->closeBanner = Sprites::Get("rounded");
+    cell->captionText = ui::Label(cell->bgBannerImage->Object(), "Number", theme::Caption);
+    cell->titleText = ui::Label(words, "Title", theme::Aligned(theme::Heading, TextAlign::Left), {}, {640, 64});
+    cell->titleText->Object().AnchorTopLeft({0, -54});
+    cell->depObj = ui::Label(words, "depObj", DescriptionStyle, {}, {640, 72});
+    cell->depObj->Object().AnchorTopLeft({0, -120});
 
-    auto& process = words.AddChild("process").SetSize({420, 40}).AnchorBottomLeft();
-    const auto bar = ui::ProgressBar(process, "processBar", "Fill", {300, 28});
-    bar.root.AnchorLeft({0, 0});
-    element->processBar = bar.fill;
-    element->processText = ui::Label(process, "processText", theme::Caption, "0/0");
-    element->processText->Object().AnchorLeft({316, 0}).SetPivot({0, 0.5f});
-    element->process = process;
+    auto& process = words.AddChild("process").SetSize({640, 30}).AnchorBottomLeft();
+    ui::RoundedRect(process, "Track", {StoryElementUI::ProcessWidth, StoryElementUI::ProcessHeight}, theme::Sand,
+                    StoryElementUI::ProcessHeight / 2)
+        ->Object()
+        .AnchorLeft();
+    cell->processBar =
+        &ui::RoundedRect(process, "processBar", {StoryElementUI::ProcessWidth, StoryElementUI::ProcessHeight},
+                         theme::Teal, StoryElementUI::ProcessHeight / 2)
+             ->Object()
+             .AnchorLeft()
+             .SetPivot({0, 0.5f});
+    cell->processText = ui::Label(process, "processText", theme::Caption, "0/0");
+    cell->processText->Object().AnchorLeft({StoryElementUI::ProcessWidth + 16, 0}).SetPivot({0, 0.5f});
+    cell->process = process;
 
     auto& side = card.AddChild("Side").SetSize({260, 150}).AnchorBottomRight({-32, theme::CardLip + 10});
-    element->playBtn = ui::PrimaryButton(side, "playBtn", Get("lb_play"), {240, 120});
-    auto& locked = ui::Circle(side, "lockedMark", 120, theme::Sand)->Object().AnchorRight({-60, 0});
+    cell->btnSelectStoryLevel = ui::PrimaryButton(side, "playBtn", Get("lb_play"), {240, 120});
+    auto& locked = ui::Circle(side, "isLock", 120, theme::Sand)->Object().AnchorRight({-60, 0});
     ui::Icon(locked, "Icon", "padlock", 84);
-    element->lockedMark = &locked;
-    auto& done = ui::Circle(side, "doneMark", 120, theme::Mint)->Object().AnchorRight({-60, 0});
+    cell->isLock = &locked;
+    auto& done = ui::Circle(side, "passImage", 120, theme::Mint)->Object().AnchorRight({-60, 0});
     ui::Icon(done, "Icon", "tick", 96);
-    element->doneMark = &done;
-    return element;
+    cell->passImage = &done;
+    return cell;
 }
 
-/// The story tab: the date, and the chapters one under another.
+/// The story tab: the date, the pieces held, and the chapters one under another.
 class StoryPage : public HomeTabPage {
 public:
-    Ref<DataStoryUI> dataStory;
+    Ref<StoryControllerUI> controller;
     Ref<ScrollSpeedDetector> speedDetector;
-    Ref<ScrollView> list;
     Ref<Text> curTime;
 
     void Attach(HomeScene& home) override
     {
-        home.dataStory = dataStory;
+        home.dataStory = &ShippedDataStory();
         home.speedDetector = speedDetector;
         home.curTime = curTime;
+        controller->homeScene = &home;
     }
 
     void OnTabShown() override
     {
-        dataStory->Refresh();
+        // The list can be placed only once the page has its size, and the pieces may have changed hands since.
         if (!shownOnce) {
             shownOnce = true;
-            ShowCurrentChapter();
+            controller->InitStory();
+        } else if (controller->txtJigsaw) {
+            controller->txtJigsaw->SetText("x" + std::to_string(DataChapterSave::TotalJigsaw()));
         }
     }
-
-    Ref<ScrollView> scroll;
 
 private:
-    /// The first time, the list opens at the chapter being played, which is under the finished ones.
-    void ShowCurrentChapter()
-    {
-        const int current = UseProfile::CurrentChapter();
-        if (current <= 0 || current >= static_cast<int>(dataStory->storyElements.size())) {
-            return;
-        }
-        Layout::RebuildNow(*scroll->content);
-        // The list is not scaled, so screen positions and the view's pixels agree.
-        const float contentTop = scroll->content->ScreenRect().Max().y;
-        const float cardTop = dataStory->storyElements[current]->Object().ScreenRect().Max().y;
-        scroll->SetOffset({0, contentTop - cardTop - ChapterLead});
-    }
-
-    static constexpr float ChapterLead = 120;
     bool shownOnce = false;
 };
 
@@ -139,21 +138,24 @@ Ref<StoryPage> BuildStoryPage(SceneObject& parent)
     const auto page = root.Add<StoryPage>();
     const Insets padding{theme::Margin, 2 * theme::Margin, theme::Margin, theme::AwningDrop + theme::Margin};
     const auto scroll = ui::ScrollList(root, "storyList", Axis::Vertical, CardSpacing, padding);
-    page->list = scroll;
 
     auto& header = ui::Column(*scroll->content, "Header", 4);
     page->curTime = ui::Label(header, "curTime", theme::Caption);
     ui::Label(header, "Title", theme::Title, Get("lb_your_story"));
+    auto& held = ui::Row(header, "Pieces", 8);
+    ui::Icon(held, "pieceIcon", "piece", 52);
 
-    page->scroll = scroll;
     page->speedDetector = scroll->Object().Add<ScrollSpeedDetector>();
     page->speedDetector->scrollView = scroll;
     page->speedDetector->SetEnabled(false);
 
-    page->dataStory = root.Add<DataStoryUI>();
-    page->dataStory->content = scroll->content;
-    page->dataStory->elementTemplate = BuildChapterCard;
-    page->dataStory->Build(ShippedStoryChapters().chapters);
+    auto& cells = ui::Column(*scroll->content, "content", CardSpacing);
+    page->controller = root.Add<StoryControllerUI>();
+    page->controller->txtJigsaw = ui::Label(held, "txtJigsaw", theme::Counter, "x0");
+    page->controller->content = cells;
+    page->controller->scrollView = scroll;
+    page->controller->elementUI = BuildChapterCell;
+    page->controller->introTemplates = IntroController::TemplateName;
     return page;
 }
 
