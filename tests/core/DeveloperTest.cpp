@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "foundations/constants/SceneName.h"
+#include "foundations/scenes/Initiate.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -27,10 +28,17 @@ TEST_F(Developer, DeletingTheLocalLevelDataEmptiesItsFolderAndOpensTheHomeScreen
     RunUntilScene(SceneName::HOME_SCENE);
     const auto folder = Device::Current().DataFolder() / "level";
     ASSERT_TRUE(Files::Write(folder / "inside" / "progress", "12"));
-    Find("DevTool").Get<DevTool>()->DeleteLocalData();
+    const auto panel = Find("DevTool").Get<DevTool>();
+    panel->DeleteLocalData();
     EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_TRUE(Initiate::IsFading());
     RunUntilScene(SceneName::HOME_SCENE);
     EXPECT_TRUE(Files::Exists(Device::Current().DataFolder() / "preferences.db"));
+
+    // With nothing left to delete, the panel stays where it is.
+    ASSERT_TRUE(RunUntil([] { return !Initiate::IsFading(); }, 5));
+    Find("DevTool").Get<DevTool>()->DeleteLocalData();
+    EXPECT_FALSE(Initiate::IsFading());
 }
 
 } // namespace

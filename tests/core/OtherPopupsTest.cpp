@@ -1,7 +1,12 @@
 #include "core/popups/OtherPopups.h"
 
+#include "core/effects/MoneyEffect.h"
+#include "core/effects/MoneyEffectController.h"
+#include "core/leaderboard/PopupRename.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "platform/Preferences.h"
 #include "support/Game.h"
 
@@ -41,6 +46,44 @@ TEST_F(OtherPopups, TheChristmasNoticeGoesAtItsButton)
     ASSERT_TRUE(IsShown("NotOpenNoelPopup"));
     notice->goToPuzzlesBtn->onClick();
     EXPECT_FALSE(notice->Object().IsActiveSelf());
+}
+
+TEST(RenameLength, CountsUtf16Units)
+{
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"", 0},
+        {"Al", 2},
+        {"Ann", 3},
+        {"Zoë", 3},
+        {"東京都", 3},
+        {"\U0001F600\U0001F600", 4},
+        {std::string(21, 'a'), 21},
+    };
+    for (const auto& [name, units] : cases) {
+        EXPECT_EQ(PopupRename::Length(name), units) << name;
+    }
+}
+
+TEST_F(OtherPopups, ANameOutsideItsLimitsIsRefusedAndAnEmptyOneCloses)
+{
+    RunUntilScene("HomeScene");
+    const auto box = PopupRename::Setup({});
+    box->Show();
+    RunSeconds(0.6);
+    const auto said = [] {
+        const auto& pool = MoneyEffectController::Instance->poolEffect;
+        return pool.empty() ? std::string() : pool.back()->textContent->GetText();
+    };
+    box->txtName->SetText("Al");
+    box->Rename();
+    EXPECT_EQ(said(), "Name less than 3 characters");
+    box->txtName->SetText(std::string(21, 'a'));
+    box->Rename();
+    EXPECT_EQ(said(), "Name more than 20 characters");
+    EXPECT_TRUE(box->Object().IsActive());
+    box->txtName->SetText("");
+    box->Rename();
+    EXPECT_FALSE(box->Object().IsActive());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/levels/LevelPreload.h"
+#include "core/config/Config.h"
 #include "core/profile/UseProfile.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -185,6 +186,16 @@ TEST_F(Profile, APiecesAwardDependsOnTheUnlockCondition)
     EXPECT_EQ(UseProfile::CalculateJigsaw(UnlockCondition::Free), 9);
     EXPECT_EQ(UseProfile::CalculateJigsaw(UnlockCondition::Ads), 14);
     EXPECT_EQ(UseProfile::CalculateJigsaw(UnlockCondition::Vip), 22);
+}
+
+TEST_F(Profile, TheFirstInstalledBuildIsFixedByItsFirstRead)
+{
+    EXPECT_EQ(Config::VersionCodeAll(), 20250520);
+    EXPECT_EQ(Config::VersionFirstInstall(), Config::versionCode);
+    EXPECT_EQ(Prefs().GetInt("VERSION_FIRST_INSTALL"), Config::versionCode);
+    // An update to another build keeps the number the game was first installed with.
+    Prefs().SetInt("VERSION_FIRST_INSTALL", 2024010101);
+    EXPECT_EQ(Config::VersionFirstInstall(), 2024010101);
 }
 
 } // namespace

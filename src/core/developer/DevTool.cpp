@@ -82,10 +82,16 @@ void DevTool::ClearStaticData()
 
 void DevTool::DeleteLocalData()
 {
+    const auto folder = Device::Current().DataFolder() / "level";
     std::error_code error;
-    std::filesystem::remove_all(Device::Current().DataFolder() / "level", error);
+    if (!std::filesystem::exists(folder, error)) {
+        Log::Info("There is no local level data to delete");
+        return;
+    }
+    std::filesystem::remove_all(folder, error);
     if (error) {
         Log::Warning("The local level data could not be deleted: {}", error.message());
+        return;
     }
     GameController::LoadScene(SceneName::HOME_SCENE);
 }

@@ -29,8 +29,8 @@ public:
     void ClearUnlockLevel();
     /// Deletes every cached file that is neither pinned nor in use.
     void ClearStaticData();
-    /// Deletes the folder "level" of the data folder with all in it, and opens the home screen again. No button of
-    /// the panel calls it.
+    /// Deletes the folder "level" of the data folder with all in it, and opens the home screen again. Without the
+    /// folder, or when it cannot be deleted, it stays where it is. No button of the panel calls it.
     void DeleteLocalData();
 
 protected:

@@ -19,7 +19,7 @@ public:
     Ref<Text> progressLevelText;
 };
 
-/// The jigsaw event's board: four pieces, done, open or locked, and the time left. Nothing opens it yet.
+/// The jigsaw event's board: four pieces, done, open or locked, and the time left. Nothing in the game opens it.
 class JigsawEventUI : public BaseBox {
 public:
     static constexpr int EVENT_MAX_PIECES = 4;
@@ -54,7 +54,7 @@ protected:
     void Update() override;
 };
 
-/// Invites the player to the jigsaw event. Nothing opens it yet.
+/// Invites the player to the jigsaw event. Nothing in the game opens it.
 class PopupInviteJigsaw : public BaseBox {
 public:
     static inline Ref<PopupInviteJigsaw> instance;

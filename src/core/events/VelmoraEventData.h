@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-/// The event's constants; nothing reads them yet.
+/// The event's constants; nothing reads them.
 struct JigsawEventConsistentData {
     int maxPiecesInEvent = 4;
 };

@@ -18,12 +18,6 @@
 #include "story/DataChapterSave.h"
 
 namespace velmora {
-namespace {
-
-/// While neither the home screen nor the story is in this build, the gallery is what there is to see.
-constexpr char StandInScene[] = "Gallery";
-
-} // namespace
 
 void StartLoading::Init()
 {
@@ -71,11 +65,13 @@ Routine StartLoading::ChangeScene()
         Log::Error("The loading screen cannot open \"{}\"", chosenScene);
         co_return;
     }
-    for (float timer2 = PacedShare;; timer2 += LoadStep) {
+    // Checked in this frame already, so the bar steps past half at once.
+    for (float timer2 = PacedShare;;) {
         if (load->isDone) {
             SetFill(1);
             co_return;
         }
+        timer2 += LoadStep;
         SetFill(timer2);
         co_await NextFrame();
     }
@@ -86,8 +82,8 @@ std::string StartLoading::ChooseScene()
     if (const auto& asked = Settings::Current().scene; !asked.empty()) {
         return asked;
     }
-    const bool storyFirst = RemoteConfigController::GetBoolConfig(QuentaConfig::FIRST_OPEN_STORY, true) &&
-                            DataChapterSave::IsFirstStory() && Scenes::Exists(SceneName::NEW_GAMEPLAY);
+    const bool storyFirst =
+        RemoteConfigController::GetBoolConfig(QuentaConfig::FIRST_OPEN_STORY, true) && DataChapterSave::IsFirstStory();
     if (storyFirst) {
         const auto& storyIndex = GameController::Instance->storyIndex;
         const auto chapter = static_cast<std::size_t>(std::max(UseProfile::CurrentChapter(), 0));
@@ -97,7 +93,7 @@ std::string StartLoading::ChooseScene()
         DataChapterSave::SetIsFirstStory(false);
         return SceneName::NEW_GAMEPLAY;
     }
-    return Scenes::Exists(SceneName::HOME_SCENE) ? SceneName::HOME_SCENE : StandInScene;
+    return SceneName::HOME_SCENE;
 }
 
 Routine StartLoading::LoadingText()

@@ -7,7 +7,7 @@ namespace velmora {
 class Button;
 class Text;
 
-/// A reward popup for today's quest, with a claim that an advert doubles. Nothing opens it yet.
+/// A reward popup for today's quest, with a claim that an advert doubles. Nothing in the game opens it.
 class RewardDailyQuestBox : public BaseBox {
 public:
     static constexpr double ClaimButtonDelay = 1.5;

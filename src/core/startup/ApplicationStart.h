@@ -25,7 +25,7 @@ T& RegisterService()
     return service;
 }
 
-/// A component of its own on an object that outlives every scene. Nothing calls it yet.
+/// A component of its own on an object that outlives every scene. Nothing calls it.
 template <class T>
 Ref<T> RegisterBehaviourService()
 {
@@ -34,7 +34,7 @@ Ref<T> RegisterBehaviourService()
     return object.Add<T>();
 }
 
-/// A new instance of the built-in template at `path`, or null when there is none. Nothing calls it yet.
+/// A new instance of the built-in template at `path`, or null when there is none. Nothing calls it.
 template <class T>
 Ref<T> RegisterTemplateService(std::string_view path)
 {
