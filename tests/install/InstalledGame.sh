@@ -36,6 +36,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
 printf '[adverts]\nnetwork = "none"\n' > "$scratch/settings.toml"
 log=$scratch/log
+: > "$log"
 cd "$scratch"
 "$prefix/bin/velmora" --settings "$scratch/settings.toml" --size 270x480 2> "$log" &
 game=$!
