@@ -1,10 +1,13 @@
 #include "services/JsonLinesFile.h"
 
+#include "engine/assets/Json.h"
 #include "engine/jobs/Jobs.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 #include <fstream>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -17,8 +20,10 @@ struct JsonLinesFile::Shared {
     /// Held while writing, so that lines reach the file in the order they were taken.
     std::mutex fileLock;
     bool warned = false;
+    bool checked = false;
 
     void WritePending();
+    void SetAsideIfDamaged();
     void RollOver();
 };
 
@@ -53,6 +58,9 @@ void JsonLinesFile::Shared::WritePending()
     if (lines.empty()) {
         return;
     }
+    if (!std::exchange(checked, true)) {
+        SetAsideIfDamaged();
+    }
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -79,6 +87,31 @@ void JsonLinesFile::Shared::WritePending()
         // Once: a full disk would otherwise say so at every event.
         warned = true;
         Log::Warning("Could not write to {}", path.filename().string());
+    }
+}
+
+/// Lines added to a file that was cut short or overwritten would be spoilt too, so such a file goes aside whole before
+/// the first line of this run.
+void JsonLinesFile::Shared::SetAsideIfDamaged()
+{
+    if (!Files::Exists(path)) {
+        return;
+    }
+    const auto bytes = Files::Read(path);
+    bool whole = bytes && (bytes->empty() || bytes->back() == '\n');
+    for (std::size_t at = 0; whole && at < bytes->size();) {
+        const auto end = bytes->find('\n', at);
+        const auto line = Json::Parse(std::string_view(*bytes).substr(at, end - at));
+        whole = line && line->IsObject();
+        at = end + 1;
+    }
+    if (whole) {
+        return;
+    }
+    if (const auto aside = Files::SetAside(path)) {
+        Log::Warning("{} cannot be read; it is kept as {}, and a new one is begun", path.string(), aside->string());
+    } else {
+        Log::Warning("{} cannot be read, nor set aside; new lines go after it", path.string());
     }
 }
 

@@ -158,6 +158,28 @@ TEST_F(Records, AFileStaysBoundedAndShrugsOffADiskThatRefuses)
     EXPECT_FALSE(std::filesystem::exists(folder.path / "taken" / "events.jsonl"));
 }
 
+TEST_F(Records, ADamagedFileIsSetAsideWholeBeforeTheFirstNewLine)
+{
+    const TemporaryFolder folder;
+    const auto path = folder.path / "events.jsonl";
+    constexpr std::string_view Line = R"({"event":"earlier"})";
+    struct Case {
+        std::string found;
+        bool damaged;
+    };
+    for (const auto& [found, damaged] :
+         {Case{std::string(Line) + "\n" + std::string(Line.substr(0, 9)), true}, Case{"\x93\x07\xfe noise\n", true},
+          Case{std::string(Line) + "\n", false}, Case{"", false}}) {
+        SCOPED_TRACE(found);
+        std::filesystem::remove_all(folder.path / "events.jsonl.damaged");
+        ASSERT_TRUE(Files::Write(path, found));
+        JsonLinesFile(path).Append(R"({"event":"now"})");
+        ASSERT_TRUE(ReadSoon(path, "now"));
+        EXPECT_EQ(Files::Read(path), (damaged ? "" : found) + R"({"event":"now"})" + "\n");
+        EXPECT_EQ(Files::Read(folder.path / "events.jsonl.damaged"), damaged ? std::optional(found) : std::nullopt);
+    }
+}
+
 TEST_F(Records, ALevelStartIsReportedOncePerLevelAndOnlyOnceTheServiceIsReady)
 {
     auto& analytics = RecordingAnalytics::Install();
