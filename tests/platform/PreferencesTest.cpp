@@ -92,11 +92,14 @@ TEST_F(PreferencesTest, AKilledGameLeavesWholeFramesOnly)
 TEST_F(PreferencesTest, ADamagedDatabaseIsSetAsideUntouched)
 {
     const auto file = folder.path / "preferences.db";
-    for (const std::size_t damageAt : {0, 4096}) {
+    // Noise over the header, noise over a page of the table, and a file emptied.
+    for (const auto damage : {+[](std::string bytes) { return bytes.replace(0, 64, 64, '\x7f'); },
+                              +[](std::string bytes) { return bytes.replace(4096, 64, 64, '\x7f'); },
+                              +[](std::string) { return std::string(); }}) {
         Restart();
         Prefs().SetInt("level", 9);
         device.reset();
-        const auto damaged = Files::Read(file)->replace(damageAt, 64, 64, '\x7f');
+        const auto damaged = damage(*Files::Read(file));
         ASSERT_TRUE(Files::Write(file, damaged));
 
         Restart();

@@ -74,6 +74,14 @@ private:
     sqlite3_stmt* handle = nullptr;
 };
 
+/// SQLite takes an empty file for a new database, but ours has its header from the moment it is opened: an empty one
+/// has lost what it held.
+bool WasEmptied(const std::filesystem::path& file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 && !error;
+}
+
 void KeepLogOnClose(sqlite3* connection, bool keep)
 {
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
@@ -83,6 +91,9 @@ void KeepLogOnClose(sqlite3* connection, bool keep)
 
 PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) : connection(nullptr, sqlite3_close)
 {
+    if (WasEmptied(file)) {
+        throw Error("the file is empty", true);
+    }
     sqlite3* opened = nullptr;
     const int code = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
