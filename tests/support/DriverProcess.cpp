@@ -68,6 +68,13 @@ std::string DriverProcess::Ask(std::string line)
     return answer;
 }
 
+void DriverProcess::Signal(int signal) const
+{
+    if (id > 0) {
+        kill(id, signal);
+    }
+}
+
 int DriverProcess::WaitForExit()
 {
     int status = 0;

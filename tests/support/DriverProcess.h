@@ -20,6 +20,8 @@ public:
     std::string Ask(std::string line);
     /// Its exit status, or -1 when a signal ended it.
     int WaitForExit();
+    /// Any thread may call it while this lives.
+    void Signal(int signal) const;
 
 private:
     pid_t id = 0;

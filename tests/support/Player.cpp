@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 
 namespace velmora {
@@ -40,6 +42,27 @@ SeenObject ReadObject(const Json& entry)
 }
 
 } // namespace
+
+ScheduledKill::ScheduledKill(const DriverProcess& process, Clock::duration delay)
+    : thread([this, &process, until = Clock::now() + delay](const std::stop_token& stop) {
+          std::mutex mutex;
+          std::unique_lock lock(mutex);
+          std::condition_variable_any().wait_until(lock, stop, until, [] { return false; });
+          if (!stop.stop_requested()) {
+              sentAt = Clock::now();
+              process.Signal(SIGKILL);
+          }
+      })
+{}
+
+std::optional<ScheduledKill::Clock::time_point> ScheduledKill::CallOff()
+{
+    if (thread.joinable()) {
+        thread.request_stop();
+        thread.join();
+    }
+    return sentAt;
+}
 
 Player::Player(std::vector<std::string> arguments, Install install)
     : arguments(std::move(arguments)), install(install), folder(MakeFolder()), dataFolder(folder / "data")
@@ -213,6 +236,19 @@ void Player::Quit()
 void Player::Kill()
 {
     CheckFaults();
+    process.reset();
+}
+
+std::unique_ptr<ScheduledKill> Player::KillAfter(std::chrono::steady_clock::duration delay)
+{
+    if (!process) {
+        throw std::runtime_error("the game is not running");
+    }
+    return std::make_unique<ScheduledKill>(*process, delay);
+}
+
+void Player::Killed()
+{
     process.reset();
 }
 

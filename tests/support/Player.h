@@ -3,11 +3,13 @@
 #include "engine/Maths.h"
 #include "engine/assets/Json.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace velmora {
@@ -24,6 +26,25 @@ struct SeenObject {
     bool reachable = false;
 
     Vec2 Center() const { return rect.Center(); }
+};
+
+/// A SIGKILL on its way to the game.
+class ScheduledKill {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    ScheduledKill(const DriverProcess& process, Clock::duration delay);
+    ScheduledKill(const ScheduledKill&) = delete;
+    ScheduledKill& operator=(const ScheduledKill&) = delete;
+    /// Calls it off if it has not gone yet.
+    ~ScheduledKill() { CallOff(); }
+
+    /// When it went, or nothing if it was called off first.
+    std::optional<Clock::time_point> CallOff();
+
+private:
+    std::optional<Clock::time_point> sentAt;
+    std::jthread thread;
 };
 
 /// Plays the real game through velmora-drive, which runs as a child process on a temporary data folder. A command that
@@ -77,6 +98,11 @@ public:
     void Quit();
     /// Ends it with SIGKILL. The latest frames may not have reached the disk, unless `Do("flush")` came first.
     void Kill();
+    /// Sends SIGKILL from another thread once `delay` has passed, whatever the game is doing by then; the command under
+    /// way then fails. The game must not be restarted or quit while it is scheduled.
+    std::unique_ptr<ScheduledKill> KillAfter(std::chrono::steady_clock::duration delay);
+    /// Forgets a game that a `ScheduledKill` has ended, checking nothing.
+    void Killed();
     /// Starts it again on the same data folder, after `Quit` if it still runs.
     void Restart();
     void Restart(std::vector<std::string> newArguments);

@@ -1,0 +1,644 @@
+#include "engine/assets/Json.h"
+#include "support/JigsawHands.h"
+#include "support/Player.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+// The game is killed at random moments of play and started again, round after round, on one data folder. The test
+// keeps its own record of what the player saw the game do, and when; after each start, whatever the player saw more
+// than a second before the kill must be there, once, and nothing that the player did not do.
+//
+// VELMORA_KILL_ROUNDS sets the number of rounds (a few by default; 200 for the long run) and VELMORA_KILL_SEED the
+// random choices, so that a failing run can be played again.
+
+namespace velmora {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Only what the player did in the last second before a kill may be lost.
+constexpr auto Grace = std::chrono::seconds(1);
+constexpr int DefaultRounds = 4;
+constexpr int ShippedLevels = 15;
+/// The jigsaws of the tab's first rows at 540x960 that no advert locks.
+constexpr std::array FreeJigsaws{1, 2, 4};
+/// What the first win of a picture level or a jigsaw hands over to the story.
+constexpr int PiecesForAWin = 3;
+constexpr int PiecesOfANewPlayer = 3;
+constexpr float RideAbovePointer = 300;
+/// A piece pulled from the tray rides this far above the finger at 540x960, divided by the number of columns.
+constexpr float TrayLiftTimesSide = 432;
+
+int EnvironmentNumber(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    int value = fallback;
+    if (text && *text) {
+        std::from_chars(text, text + std::strlen(text), value);
+    }
+    return value;
+}
+
+std::string Show(int value)
+{
+    return std::to_string(value);
+}
+
+std::string Show(const std::set<int>& values)
+{
+    return fmt::format("{{{}}}", fmt::join(values, ","));
+}
+
+std::string Show(const std::set<Cell>& cells)
+{
+    std::vector<std::string> names;
+    for (const auto& cell : cells) {
+        names.push_back(fmt::format("{}:{}", cell.column, cell.row));
+    }
+    return fmt::format("{{{}}}", fmt::join(names, " "));
+}
+
+/// One thing that the game stores, as the player saw it change: after a kill, the values that the disk may hold.
+template <class T>
+class Timeline {
+public:
+    explicit Timeline(T first = {}) : possible{std::move(first)} {}
+
+    /// What the player has just seen it become.
+    void Saw(T value)
+    {
+        recent.push_back({Clock::now(), std::move(value)});
+        trying.reset();
+    }
+    /// What it becomes if the player's move under way works; a kill before the player sees it may keep that too.
+    void Trying(T value) { trying = std::move(value); }
+
+    /// Only meaningful once the game has shown what it kept.
+    const T& Now() const { return recent.empty() ? possible.front() : recent.back().value; }
+
+    void KilledAt(Clock::time_point at)
+    {
+        if (trying) {
+            recent.push_back({at, *std::exchange(trying, std::nullopt)});
+        }
+        if (recent.empty()) {
+            return;
+        }
+        // The newest value seen more than a second before the kill must have been kept, or any seen after it.
+        auto from = recent.begin();
+        bool settled = false;
+        for (auto entry = recent.begin(); entry != recent.end(); ++entry) {
+            if (entry->at + Grace <= at) {
+                from = entry;
+                settled = true;
+            }
+        }
+        if (settled) {
+            possible.clear();
+        }
+        for (; from != recent.end(); ++from) {
+            possible.push_back(from->value);
+        }
+        recent.clear();
+    }
+
+    /// Fails the test unless `found` is one of the values that may have been kept; from now on, it is the value.
+    void Kept(const T& found, std::string_view what)
+    {
+        std::vector<std::string> allowed;
+        std::ranges::transform(possible, std::back_inserter(allowed), [](const T& value) { return Show(value); });
+        EXPECT_TRUE(std::ranges::find(possible, found) != possible.end())
+            << what << " is " << Show(found) << " after the kill, where the player saw "
+            << fmt::format("{}", fmt::join(allowed, " or "));
+        possible = {found};
+        recent.clear();
+        trying.reset();
+    }
+
+private:
+    struct Entry {
+        Clock::time_point at;
+        T value;
+    };
+
+    std::vector<T> possible;
+    std::vector<Entry> recent;
+    std::optional<T> trying;
+};
+
+/// What the player has seen of their progress.
+struct Record {
+    Timeline<int> music{1};
+    Timeline<std::set<int>> wonLevels;
+    Timeline<std::set<int>> wonJigsaws;
+    std::map<int, Timeline<std::set<int>>> placedPictures;
+    std::map<int, Timeline<std::set<Cell>>> placedJigsaws;
+    /// What each won level added to the points, as its win screen showed.
+    std::map<int, int> pointsOfLevel;
+    int points = 0;
+
+    void KilledAt(Clock::time_point at)
+    {
+        music.KilledAt(at);
+        wonLevels.KilledAt(at);
+        wonJigsaws.KilledAt(at);
+        for (auto& [level, placed] : placedPictures) {
+            placed.KilledAt(at);
+        }
+        for (auto& [jigsaw, placed] : placedJigsaws) {
+            placed.KilledAt(at);
+        }
+    }
+};
+
+std::set<int> NumbersIn(const std::string& list)
+{
+    std::set<int> numbers;
+    for (std::size_t at = 0; at < list.size();) {
+        const auto comma = std::min(list.find(',', at), list.size());
+        int number = 0;
+        if (std::from_chars(list.data() + at, list.data() + comma, number).ec == std::errc()) {
+            numbers.insert(number);
+        }
+        at = comma + 1;
+    }
+    return numbers;
+}
+
+/// Both numbers of a count such as "5/16".
+std::pair<int, int> Fraction(const std::string& text)
+{
+    const auto slash = text.find('/');
+    return {std::stoi(text.substr(0, slash)), std::stoi(text.substr(slash + 1))};
+}
+
+class SuddenKills : public testing::Test {
+protected:
+    enum class Play { Pictures, Jigsaws, Settings };
+
+    std::mt19937 random{static_cast<unsigned>(EnvironmentNumber("VELMORA_KILL_SEED", 1))};
+    std::unique_ptr<Player> player;
+    Record record;
+    /// What the rounds got up to, for the summary.
+    struct {
+        int kills = 0;
+        int killsBeforeHome = 0;
+        int moves = 0;
+        int wins = 0;
+        int profiles = 0;
+    } tally;
+
+    void StartAfresh()
+    {
+        player = std::make_unique<Player>();
+        // The story's welcome would stand in the way of every start; it has tests of its own.
+        player->Set("First_story", Json(1));
+        record = Record();
+        ++tally.profiles;
+    }
+
+    int IntPref(std::string_view key, int absent)
+    {
+        const Json value = player->Pref(key);
+        return value.IsNull() ? absent : value.AsInt();
+    }
+
+    /// Checks, after a start, everything the record can check from the home screen.
+    void CheckHome()
+    {
+        player->UntilScene("HomeScene");
+        // Pieces won just before the kill are handed over here first.
+        for (int tries = 0; tries < 20 && IntPref("pending_story_pieces", 0) > 0; ++tries) {
+            player->Wait(0.5);
+        }
+        player->Wait(3);
+        record.music.Kept(IntPref("ONOFF_MUSIC", 1), "the music switch");
+        std::set<int> won;
+        if (const auto saved = Json::Parse(player->Pref("saveData").AsString())) {
+            for (const auto& level : (*saved)["completedLevel"].Items()) {
+                won.insert(level.AsInt());
+            }
+        }
+        record.wonLevels.Kept(won, "the won picture levels");
+        std::set<int> jigsaws;
+        for (const int jigsaw : FreeJigsaws) {
+            if (IntPref(fmt::format("JIGSAW_LEVEL_REWARDED{}", jigsaw), 0) == 1) {
+                jigsaws.insert(jigsaw);
+            }
+        }
+        record.wonJigsaws.Kept(jigsaws, "the rewarded jigsaws");
+
+        // Each first win hands over its pieces once, and counts its points once.
+        const auto wins = record.wonLevels.Now().size() + record.wonJigsaws.Now().size();
+        EXPECT_EQ(std::stoi(player->TextOf("txtJigsaw")), PiecesOfANewPlayer + PiecesForAWin * int(wins))
+            << "the story pieces on the home screen after " << wins << " wins";
+        int points = 0;
+        bool allKnown = true;
+        for (const int level : record.wonLevels.Now()) {
+            const auto known = record.pointsOfLevel.find(level);
+            allKnown = allKnown && known != record.pointsOfLevel.end();
+            points += known == record.pointsOfLevel.end() ? 0 : known->second;
+        }
+        record.points = IntPref("iq_point", 0);
+        if (allKnown) {
+            EXPECT_EQ(record.points, points) << "the points after winning " << Show(record.wonLevels.Now());
+        } else {
+            EXPECT_GT(record.points, points) << "the points after winning " << Show(record.wonLevels.Now());
+        }
+        for (auto& [level, placed] : record.placedPictures) {
+            placed.Kept(NumbersIn(player->Pref(fmt::format("Datas/DataLevelSave{}", level)).AsString()),
+                        fmt::format("the stored pieces of level {}", level));
+        }
+        EXPECT_EQ(player->Do("stats")["faults"].AsInt(), 0);
+    }
+
+    int NextLevel() const
+    {
+        const auto& won = record.wonLevels.Now();
+        int level = 1;
+        while (won.contains(level)) {
+            ++level;
+        }
+        return level;
+    }
+
+    /// Nothing once all are won.
+    std::optional<int> NextJigsaw() const
+    {
+        const auto& won = record.wonJigsaws.Now();
+        for (const int jigsaw : FreeJigsaws) {
+            if (!won.contains(jigsaw)) {
+                return jigsaw;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Taps, closing first whatever popup stands in the way: a rating box, a gift, an advert.
+    void Tap(std::string_view name)
+    {
+        for (int popups = 0; popups < 4; ++popups) {
+            const Json answer = player->Try(fmt::format("tap \"{}\"", name));
+            if (answer["ok"].AsBool()) {
+                return;
+            }
+            if (answer["error"].AsString().find("would hit") == std::string::npos || !ClosePopup()) {
+                throw std::runtime_error(fmt::format("tap {}: {}", name, answer["error"].AsString()));
+            }
+        }
+        player->Tap(name);
+    }
+
+    bool ClosePopup()
+    {
+        std::optional<SeenObject> close;
+        for (auto& object : player->Tree()) {
+            if (object.reachable && (object.name == "btnClose" || object.name == "closeBtn" ||
+                                     object.name == "CloseAdvert" || object.name == "okButton")) {
+                close = std::move(object);
+            }
+        }
+        if (close) {
+            player->Tap(close->Center());
+            player->Wait(0.6);
+        }
+        return close.has_value();
+    }
+
+    void WaitUntilKilled()
+    {
+        for (;;) {
+            player->Wait(0.2);
+        }
+    }
+
+    void PlayPictures()
+    {
+        for (int level = NextLevel(); level <= ShippedLevels; level = NextLevel()) {
+            PlayPicture(level);
+        }
+        WaitUntilKilled();
+    }
+
+    std::vector<SeenObject> StripPieces()
+    {
+        std::vector<SeenObject> pieces;
+        for (auto& object : player->Tree("contentInScrollView")) {
+            if (object.name.starts_with("Piece ")) {
+                pieces.push_back(object);
+            }
+        }
+        return pieces;
+    }
+
+    std::set<int> PlacedOnPicture()
+    {
+        std::set<int> placed;
+        // An empty post is drawn as the grass where its piece belongs.
+        for (const auto& object : player->Tree()) {
+            if (object.name.starts_with("Post ") && object.path.find("/Grass ") == std::string::npos) {
+                placed.insert(std::stoi(object.name.substr(5)));
+            }
+        }
+        return placed;
+    }
+
+    /// Lifts a piece straight up out of the strip and lets it rest so that it rides over `target`.
+    void Carry(const SeenObject& piece, Vec2 target)
+    {
+        const Vec2 from = piece.Center();
+        player->Down(from);
+        for (int step = 1; step <= 4; ++step) {
+            player->Move(from - Vec2{0, 15.0f * float(step)});
+        }
+        const Vec2 start = from - Vec2{0, 60};
+        const Vec2 end = target + Vec2{0, RideAbovePointer};
+        for (int step = 1; step <= 8; ++step) {
+            player->Move(start + (end - start) * (float(step) / 8));
+        }
+        player->Wait(0.4);
+        player->Up();
+        player->Wait(0.6);
+    }
+
+    void ScrollUntilReachable(std::string_view name, std::string_view list)
+    {
+        for (int turn = 0; turn < 20; ++turn) {
+            if (const auto cell = player->TryFind(name); cell && cell->reachable && cell->rect.y > 0) {
+                return;
+            }
+            const Vec2 middle = player->Find(list).Center();
+            player->Do(fmt::format("wheel {} {} -2", middle.x, middle.y));
+            player->Wait(0.5);
+        }
+    }
+
+    void PlayPicture(int level)
+    {
+        Tap("Tab 1");
+        player->Wait(0.5);
+        ScrollUntilReachable(fmt::format("Level {}", level), "scrollController");
+        Tap(fmt::format("Level {}", level));
+        player->UntilScene("GamePlay");
+        player->UntilShown("GoalsPost 0");
+        player->Wait(0.5);
+
+        auto& placed = record.placedPictures[level];
+        const auto shown = PlacedOnPicture();
+        EXPECT_EQ(shown, placed.Now()) << "level " << level << " shows other pieces than it stored";
+        for (const auto& piece : StripPieces()) {
+            EXPECT_FALSE(shown.contains(std::stoi(piece.name.substr(6))))
+                << piece.name << " of level " << level << " is both on the picture and in the strip";
+        }
+        // When no piece in sight has an open post, the wheel turns the strip one way and then the other.
+        int notches = -3;
+        for (int turns = 0; turns <= 16;) {
+            const auto strip = StripPieces();
+            if (strip.empty()) {
+                break;
+            }
+            std::optional<std::pair<SeenObject, Vec2>> next;
+            for (const auto& piece : strip) {
+                if (piece.reachable && piece.Center().x > 40 && piece.Center().x < 1040) {
+                    if (const auto post = player->TryFind("GoalsPost " + piece.name.substr(6))) {
+                        next = {piece, post->Center()};
+                        break;
+                    }
+                }
+            }
+            if (!next) {
+                if (++turns == 8) {
+                    notches = -notches;
+                }
+                player->Do(fmt::format("wheel 540 {} {}", int(strip.front().Center().y), notches));
+                player->Wait(0.3);
+                continue;
+            }
+            turns = 0;
+            const int number = std::stoi(next->first.name.substr(6));
+            auto hoped = placed.Now();
+            hoped.insert(number);
+            placed.Trying(hoped);
+            if (strip.size() == 1) {
+                auto won = record.wonLevels.Now();
+                won.insert(level);
+                record.wonLevels.Trying(won);
+            }
+            Carry(next->first, next->second);
+            ++tally.moves;
+            if (auto now = PlacedOnPicture(); now != placed.Now()) {
+                placed.Saw(std::move(now));
+            }
+        }
+        if (!StripPieces().empty()) {
+            std::string left;
+            for (const auto& piece : StripPieces()) {
+                left += " " + piece.name + (player->Sees("GoalsPost " + piece.name.substr(6)) ? " (open)" : "");
+            }
+            throw std::runtime_error(fmt::format("no piece of level {} can be put on an open post:{}", level, left));
+        }
+        player->UntilShown("nextLv", 10);
+        // The points count up on the win screen.
+        player->Wait(3);
+        auto won = record.wonLevels.Now();
+        won.insert(level);
+        record.wonLevels.Saw(won);
+        ++tally.wins;
+        const int points = std::stoi(player->TextOf("txtTotalPoint"));
+        record.pointsOfLevel[level] = points - std::exchange(record.points, points);
+        Tap("nextLv");
+        player->UntilScene("HomeScene");
+        player->Wait(4);
+    }
+
+    void PlayJigsaws()
+    {
+        while (const auto jigsaw = NextJigsaw()) {
+            PlayJigsaw(*jigsaw);
+        }
+        WaitUntilKilled();
+    }
+
+    std::set<Cell> PlacedOnBoard(int side)
+    {
+        const Rect board = player->Find("Board").rect;
+        const Rect tray = player->Find("Tray").rect;
+        std::set<Cell> placed;
+        for (const auto& [cell, piece] : JigsawPieces(*player)) {
+            if (piece.rect.y < tray.y && Distance(piece.Center(), CellCentre(board, side, cell)) <= 3) {
+                placed.insert(cell);
+            }
+        }
+        return placed;
+    }
+
+    void PlayJigsaw(int jigsaw)
+    {
+        Tap("Tab 3");
+        player->Wait(0.5);
+        Tap(fmt::format("Jigsaw {}", jigsaw));
+        player->UntilScene("JigsawGamePlay");
+        player->UntilShown("Board");
+        player->Wait(0.5);
+
+        auto& placed = record.placedJigsaws[jigsaw];
+        const auto [done, count] = Fraction(player->TextOf("puzzleProgressText"));
+        const int side = int(std::lround(std::sqrt(count)));
+        const auto shown = PlacedOnBoard(side);
+        placed.Kept(shown, fmt::format("the placed pieces of jigsaw {}", jigsaw));
+        EXPECT_EQ(done, int(shown.size())) << "jigsaw " << jigsaw << " counts other pieces than it shows";
+
+        const Rect board = player->Find("Board").rect;
+        for (int move = 0; move < 100 && Fraction(player->TextOf("puzzleProgressText")).first < count; ++move) {
+            const Rect tray = player->Find("Tray").rect;
+            const auto pieces = JigsawPieces(*player);
+            std::optional<std::pair<Cell, Vec2>> loose;
+            std::optional<std::pair<float, Cell>> inTray;
+            for (const auto& [cell, piece] : pieces) {
+                const Vec2 home = CellCentre(board, side, cell);
+                if (piece.rect.y < tray.y && Distance(piece.Center(), home) > 3) {
+                    loose = {cell, piece.Center()};
+                } else if (piece.rect.y > tray.y && piece.rect.x >= 0 && piece.rect.Max().x <= 540 &&
+                           (!inTray || piece.rect.x < inTray->first)) {
+                    inTray = {piece.rect.x, cell};
+                }
+            }
+            if (loose) {
+                auto hoped = placed.Now();
+                hoped.insert(loose->first);
+                placed.Trying(hoped);
+                if (int(hoped.size()) == count) {
+                    auto won = record.wonJigsaws.Now();
+                    won.insert(jigsaw);
+                    record.wonJigsaws.Trying(won);
+                }
+                Slide(*player, loose->second, CellCentre(board, side, loose->first));
+                ++tally.moves;
+            } else if (inTray) {
+                Slide(*player, pieces.at(inTray->second).Center(),
+                      board.Center() + Vec2(0, TrayLiftTimesSide / float(side)));
+            } else {
+                player->Do(fmt::format("wheel 270 {} -3", int(tray.Center().y)));
+                player->Wait(0.5);
+                continue;
+            }
+            if (auto now = PlacedOnBoard(side); now != placed.Now()) {
+                placed.Saw(std::move(now));
+            }
+        }
+        player->UntilShown("nextButton", 10);
+        auto won = record.wonJigsaws.Now();
+        won.insert(jigsaw);
+        record.wonJigsaws.Saw(won);
+        ++tally.wins;
+        Tap("nextButton");
+        player->UntilScene("HomeScene");
+        player->Wait(4);
+    }
+
+    void PlaySettings()
+    {
+        Tap("settingBtn");
+        player->UntilShown("SettingsBox");
+        player->Wait(0.5);
+        for (;;) {
+            record.music.Trying(1 - record.music.Now());
+            Tap("musicBtn");
+            record.music.Saw(1 - record.music.Now());
+            player->Wait(0.4);
+        }
+    }
+
+    Play Choose()
+    {
+        std::vector<Play> open{Play::Settings};
+        if (NextLevel() <= ShippedLevels) {
+            open.insert(open.end(), 3, Play::Pictures);
+        }
+        if (NextJigsaw()) {
+            open.insert(open.end(), 2, Play::Jigsaws);
+        }
+        return open.at(std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(random));
+    }
+
+    /// Starts the game, checks it against the record, and plays until a kill at a random moment.
+    void PlayOneRound(int round)
+    {
+        const Play play = Choose();
+        // Some kills fall in the start-up, which takes a fraction of a second; the rest anywhere in the play, which the
+        // driver runs many times faster than a player would.
+        const bool early = std::uniform_int_distribution(0, 5)(random) == 0;
+        const auto delay = std::chrono::milliseconds(early ? std::uniform_int_distribution(0, 400)(random)
+                                                           : std::uniform_int_distribution(0, 3000)(random));
+        if (round > 0) {
+            player->Restart(play == Play::Jigsaws ? std::vector<std::string>{"--size", "540x960"}
+                                                  : std::vector<std::string>{});
+        }
+        std::unique_ptr<ScheduledKill> kill;
+        if (early) {
+            kill = player->KillAfter(delay);
+        }
+        bool home = false;
+        try {
+            CheckHome();
+            home = true;
+            if (!kill) {
+                kill = player->KillAfter(delay);
+            }
+            switch (play) {
+            case Play::Pictures:
+                PlayPictures();
+                break;
+            case Play::Jigsaws:
+                PlayJigsaws();
+                break;
+            case Play::Settings:
+                PlaySettings();
+                break;
+            }
+        } catch (const std::exception& error) {
+            const auto killedAt = kill ? kill->CallOff() : std::nullopt;
+            if (!killedAt) {
+                throw;
+            }
+            record.KilledAt(*killedAt);
+            ++tally.kills;
+            tally.killsBeforeHome += home ? 0 : 1;
+        }
+        player->Killed();
+    }
+};
+
+TEST_F(SuddenKills, NothingSeenMoreThanASecondBeforeAKillIsLostOrDoubled)
+{
+    const int rounds = EnvironmentNumber("VELMORA_KILL_ROUNDS", DefaultRounds);
+    StartAfresh();
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        if (NextLevel() > ShippedLevels && !NextJigsaw()) {
+            StartAfresh();
+        }
+        PlayOneRound(round);
+    }
+    player->Restart();
+    CheckHome();
+    fmt::print("{} kills, {} of them before the home screen had been checked; {} moves, {} wins, {} profiles\n",
+               tally.kills, tally.killsBeforeHome, tally.moves, tally.wins, tally.profiles);
+}
+
+} // namespace
+} // namespace velmora
