@@ -2,6 +2,7 @@
 
 #include "core/profile/UseProfile.h"
 #include "core/sound/MusicManager.h"
+#include "engine/animation/SkeletonView.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,14 +22,8 @@ void BtnSelectStep::OnCreate()
         }
         SelectStep();
     });
-}
-
-void BtnSelectStep::OnEnable()
-{
-    if (aura) {
-        KillTweens(*aura);
-        aura->SetScale(1);
-        TweenScale(*aura, AuraScale, AuraTime).Eased(Ease::InOutSine).Yoyo(Tween::Forever);
+    if (skeleton) {
+        skeleton->State().SetAnimation(0, AuraAnimation, true);
     }
 }
 

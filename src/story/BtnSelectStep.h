@@ -6,14 +6,15 @@ namespace velmora {
 
 class Button;
 class Image;
+class SkeletonView;
 class Text;
 
 /// A step's button: its picture, its price in pieces, and a glow that invites a press.
 class BtnSelectStep : public GameTool::BasePooling {
 public:
     static constexpr float Size = 170;
-    static constexpr float AuraScale = 1.18f;
-    static constexpr float AuraTime = 0.8f;
+    /// The looping glow that invites a press.
+    static constexpr char AuraAnimation[] = "aura";
     static constexpr double VanishDelay = 2.5;
     static constexpr float SwellScale = 1.1f;
     static constexpr float SwellTime = 0.2f;
@@ -32,7 +33,7 @@ public:
     int wayIn = 1;
     /// The price; hidden once the step is paid.
     Ref<SceneObject> jigsawGroup;
-    Ref<SceneObject> aura;
+    Ref<SkeletonView> skeleton;
 
     void SetStepData(bool haveToPlay, int jigsawNumber);
     void SettingStepBtn(bool haveToPlay, int jigsawNumber) { SetStepData(haveToPlay, jigsawNumber); }
@@ -43,7 +44,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
 };
 
 } // namespace velmora

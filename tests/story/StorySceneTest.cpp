@@ -156,6 +156,8 @@ TEST_F(StoryScene, AChapterStoredAsDoneIsWonOnceAfterItsReplay)
 TEST_F(StoryScene, ADoneStepPlaysItsChangeOnceThenLoopsItsEndAndLetsTheChapterGoOnASecondLater)
 {
     Open();
+    // The buttons of steps still to do glow in a loop.
+    EXPECT_EQ(Button(0)->skeleton->State().Current(0)->Name(), BtnSelectStep::AuraAnimation);
     const auto inform = Story()->animCtrl->getInforms.at(0);
     inform->SetActionAndEnd(false);
     EXPECT_EQ(inform->skeletonView->State().Current(0)->Name(), "end");

@@ -2,6 +2,8 @@
 
 #include "core/popups/NotEnoughPiecesPopup.h"
 #include "core/popups/views/NotEnoughPiecesView.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/SkeletonView.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,6 +30,8 @@ constexpr float MarkerSize = 44;
 constexpr Vec2 DialogueSize{1000, 380};
 constexpr float LetterboxHeight = 200;
 constexpr float FlyingPieceSize = 80;
+/// The glow around a step button reaches this far beyond it.
+constexpr float AuraShare = 1.6f;
 constexpr float EffectTime = 0.6f;
 constexpr Color ViewTint = Color::Bytes(200, 191, 179);
 
@@ -36,11 +40,10 @@ Ref<GameTool::BasePooling> BuildStepButton(SceneObject& parent)
     const auto button = ui::PlainButton(parent, "Step", {BtnSelectStep::Size, BtnSelectStep::Size});
     const auto step = button->Object().Add<BtnSelectStep>();
     step->chooseBtn = button;
-    auto& aura = ui::Picture(button->Object(), "aura", "glow", {BtnSelectStep::Size * 1.6f, BtnSelectStep::Size * 1.6f})
-                     ->Object();
-    aura.Get<Image>()->SetColor(theme::Gold.WithAlpha(0.85f));
+    auto& aura = button->Object().AddChild("aura").SetSize(Vec2{BtnSelectStep::Size * AuraShare});
     aura.MoveToBack();
-    step->aura = aura;
+    step->skeleton = aura.Add<SkeletonView>();
+    step->skeleton->SetData(Skeletons::Load("step-aura"));
     auto& face = *button->face;
     ui::Circle(face, "Disc", BtnSelectStep::Size, theme::Paper);
     ui::Picture(face, "Ring", "ring", {BtnSelectStep::Size, BtnSelectStep::Size})->SetColor(theme::Wood);
