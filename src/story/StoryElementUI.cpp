@@ -2,6 +2,7 @@
 
 #include "core/profile/UseProfile.h"
 #include "core/sound/MusicManager.h"
+#include "engine/animation/Tween.h"
 #include "engine/assets/Sprites.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Templates.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "foundations/localisation/Localization.h"
 #include "platform/Device.h"
+#include "platform/Log.h"
 #include "story/DataChapterSave.h"
 #include "story/IntroController.h"
 #include "story/StoryControllerUI.h"
@@ -50,11 +52,7 @@ void StoryElementUI::InitStory(const StoryElement& element)
         bgBannerImage->SetSprite(openBanner);
         const int done = DataChapterSave::TotalPicesDone(idStory);
         processText->SetText(std::to_string(done) + "/" + std::to_string(element.pieceCount));
-        // A chapter without steps has nothing to fill.
-        const float width = element.pieceCount > 0
-                                ? static_cast<float>(done) * ProcessWidth / static_cast<float>(element.pieceCount)
-                                : 0;
-        processBar->SetSizeDelta({std::clamp(width, 0.0f, ProcessWidth), ProcessHeight});
+        SizeBar(done);
         process->SetActive(true);
         help->SetActive(true);
         depObj->SetText(element.content);
@@ -71,6 +69,49 @@ void StoryElementUI::InitStory(const StoryElement& element)
     }
     // Only the chapter being played can be pressed, so only it shows its button.
     btnSelectStoryLevel->Object().SetActive(shown == State::Current);
+}
+
+void StoryElementUI::SizeBar(int done)
+{
+    // A chapter without steps has nothing to fill.
+    const float width = storyElement.pieceCount > 0
+                            ? static_cast<float>(done) * ProcessWidth / static_cast<float>(storyElement.pieceCount)
+                            : 0;
+    processBar->SetSizeDelta({std::clamp(width, 0.0f, ProcessWidth), ProcessHeight});
+}
+
+void StoryElementUI::ChangeUIProcess()
+{
+    const bool complete = DataChapterSave::IsLevelStoryComplete(idStory);
+    Log::Info("IsLevelStoryComplete = {}    {}", idStory, complete);
+    if (complete) {
+        process->SetActive(false);
+        return;
+    }
+    const int done = DataChapterSave::TotalPicesDone(idStory);
+    const auto progress = std::to_string(done) + "/" + std::to_string(storyElement.pieceCount);
+    processText->SetText(progress);
+    passImage->SetActive(false);
+    if (done != 0) {
+        SizeBar(done);
+        Log::Error("{}", progress);
+    }
+    if (done == storyElement.pieceCount) {
+        passImage->SetActive(true);
+        chapterImage->SetSprite(Sprites::Get(storyElement.demoDone));
+        processBar->SetSizeDelta({ProcessWidth, ProcessHeight});
+        Log::Error("{}////////{}", done, storyElement.pieceCount);
+    }
+}
+
+Routine StoryElementUI::AnimUnlockNewChapter()
+{
+    passImage->SetActive(false);
+    co_await WaitSeconds(BadgeDelay);
+    passImage->SetActive(true);
+    passImage->SetScale(0);
+    co_await TweenScale(*passImage, 1, BadgeTime).Eased(Ease::OutBack).Unscaled().Finished();
+    DataChapterSave::SetLevelStoryAnimComplete(storyElement.realID % ChapterDocument::ChapterBase, 1);
 }
 
 void StoryElementUI::OnClickSelectLevel()

@@ -17,6 +17,8 @@ public:
     /// The progress bar's full width and its height.
     static constexpr float ProcessWidth = 445;
     static constexpr float ProcessHeight = 16;
+    static constexpr double BadgeDelay = 0.5;
+    static constexpr float BadgeTime = 0.5f;
 
     enum class State { Locked, Current, Done };
 
@@ -44,9 +46,15 @@ public:
     void InitStory(const StoryElement& element);
     /// Leaves a finished chapter to be played afresh, then opens the story, or the intro the first time.
     void OnClickSelectLevel();
+    /// Brings the progress up to date, showing the finished picture once every step is done.
+    void ChangeUIProcess();
+    /// Pops the done badge in, and remembers that the chapter's badge was shown.
+    Routine AnimUnlockNewChapter();
     State Shown() const { return shown; }
 
 private:
+    void SizeBar(int done);
+
     State shown = State::Locked;
 };
 

@@ -197,6 +197,27 @@ TEST_F(Home, TheStoryListShowsDoneChaptersTheCurrentOneWithItsProgressAndLocksTh
     EXPECT_EQ(StoryControllerUI::Instance->txtJigsaw->GetText(), "x3");
 }
 
+TEST_F(Home, AChapterWithEveryStepDoneShowsItsFinishedPictureAndPopsItsBadgeInOnce)
+{
+    DataChapterSave::SetSaveChapter(1, "0_2,1_2,2_2,3_2,4_2,5_2,");
+    DataChapterSave::SetLevelStoryAnimComplete(1, 0);
+    Open();
+    Tap("Tab 0");
+    auto& cell = *StoryControllerUI::Instance->listUIStory.front();
+    cell.ChangeUIProcess();
+    EXPECT_EQ(cell.processText->GetText(), "6/6");
+    EXPECT_TRUE(cell.passImage->IsActiveSelf());
+    EXPECT_FLOAT_EQ(cell.processBar->Size().x, StoryElementUI::ProcessWidth);
+
+    cell.StartRoutine(cell.AnimUnlockNewChapter());
+    RunSeconds(StoryElementUI::BadgeDelay / 2);
+    EXPECT_FALSE(cell.passImage->IsActiveSelf());
+    EXPECT_FALSE(DataChapterSave::IsLevelStoryAnimComplete(1));
+    RunSeconds(StoryElementUI::BadgeDelay + StoryElementUI::BadgeTime);
+    EXPECT_FLOAT_EQ(cell.passImage->Scale().x, 1);
+    EXPECT_TRUE(DataChapterSave::IsLevelStoryAnimComplete(1));
+}
+
 TEST_F(Home, TheFirstPressOfTheCurrentChapterPlaysTheIntro)
 {
     DataChapterSave::SetIsFirstStory(true);
