@@ -85,7 +85,7 @@ private:
     Owner owner;
 };
 
-/// The level system's holder, which holds nothing yet.
+/// The level system's holder, which holds nothing but its own instance.
 class LevelSystemController {
 public:
     static LevelSystemController& Singleton()

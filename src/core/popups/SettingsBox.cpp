@@ -65,6 +65,7 @@ void SettingsBox::OnShow()
 
 void SettingsBox::CloseScene()
 {
+    // Downloaded packages live in the content cache alone, which keeps them; the engine holds no other copy to drop.
     Close();
 }
 
