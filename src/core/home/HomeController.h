@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class DailyQuestUI;
 class HomeScene;
 
 /// The home scene's manager. A fresh one comes with each load of the scene.
@@ -12,6 +13,8 @@ public:
     HomeController() { m_KeepOnLoad = false; }
 
     Ref<HomeScene> homeScene;
+    /// The home screen's quest panel.
+    Ref<DailyQuestUI> _dailyQuestUI;
 
 protected:
     void OnAwake() override;

@@ -6,6 +6,7 @@
 #include "core/home/UIHomeScene.h"
 #include "core/profile/UseProfile.h"
 #include "core/quests/DailyQuest.h"
+#include "core/quests/DailyQuestUI.h"
 #include "core/root/GameController.h"
 #include "core/sound/MusicManager.h"
 #include "engine/events/EventDispatcher.h"
@@ -71,6 +72,9 @@ void RewardDailyQuestBox::Grant(Button& from, int flyingAmount)
 {
     UseProfile::SetHint(UseProfile::Hint() + 1);
     GameController::Instance->useProfile->SetIsClaimDailyQuestRewardToday(true);
+    if (const auto home = HomeController::Instance; home && home->_dailyQuestUI) {
+        home->_dailyQuestUI->UpdateUI();
+    }
     // The home screen's parts are there only over the home screen.
     if (UIHomeScene::instance && UIHomeScene::instance->txtCoins && MoneyEffectController::Instance) {
         MoneyEffectController::Instance->SpawnEffect_GoDestination(

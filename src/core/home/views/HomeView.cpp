@@ -107,11 +107,13 @@ void BuildHomeScene(SceneObject& stage)
         home->btnTab[tab] = state;
     }
     home->jigsawGiftTemplates = BuildJigsawGift;
-    BuildHomeWidgets({canvas, screen, *screen.Find("TopBar"), home->btnTab[HomeScene::LeaderboardTab]->Object()},
-                     *home);
+    const auto quests = BuildHomeWidgets(
+        {canvas, screen, *screen.Find("TopBar"), home->btnTab[HomeScene::LeaderboardTab]->Object()}, *home);
 
     auto& controllerObject = stage.AddChild("HomeController");
-    controllerObject.Add<HomeController>()->homeScene = home;
+    const auto controller = controllerObject.Add<HomeController>();
+    controller->homeScene = home;
+    controller->_dailyQuestUI = quests;
 }
 
 } // namespace

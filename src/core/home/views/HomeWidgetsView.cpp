@@ -138,7 +138,7 @@ Ref<Text> QuestRow(SceneObject& parent, const std::string& name, std::string_vie
 }
 
 /// The quest panel hangs from the quest button; a tap anywhere else folds it away.
-void BuildQuestPanel(SceneObject& canvas, Button& questButton)
+Ref<DailyQuestUI> BuildQuestPanel(SceneObject& canvas, Button& questButton)
 {
     auto& root = ui::Area(canvas, "DailyQuestPanel");
     const auto away = ui::PlainButton(root, "questAway", {0, 0});
@@ -173,6 +173,7 @@ void BuildQuestPanel(SceneObject& canvas, Button& questButton)
     root.SetActive(false);
     questButton.onClick.Add(&root, [object = Ref<SceneObject>(&root)] { object->SetActive(!object->IsActiveSelf()); });
     away->onClick.Add(&root, [object = Ref<SceneObject>(&root)] { object->SetActive(false); });
+    return panel;
 }
 
 void BuildTopBarEntries(SceneObject& bar, UIHomeScene& widgets)
@@ -354,7 +355,7 @@ float HomeCarouselHeight()
     return CarouselDrop + CarouselHeight + 2 * theme::Spacing - theme::AwningDrop - theme::Margin;
 }
 
-void BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& home)
+Ref<DailyQuestUI> BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& home)
 {
     const auto widgets = places.canvas.Add<UIHomeScene>();
     // The top bar's one counter is where flying rewards land.
@@ -376,7 +377,7 @@ void BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& home)
     BuildEventsPage(*pager, *widgets);
     BuildDots(carousel, *widgets, pager->PageCount());
 
-    BuildQuestPanel(places.canvas, *questButton);
+    const auto quests = BuildQuestPanel(places.canvas, *questButton);
     BuildChristmasSkin(places.canvas, places.topBar, *widgets);
     if (Settings::Current().developer) {
         BuildDeveloperPanel(places.canvas, places.screen);
@@ -385,6 +386,7 @@ void BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& home)
     auto& blocker = ui::InputBlocker(places.canvas, "notClick");
     blocker.SetActive(false);
     widgets->notClick = &blocker;
+    return quests;
 }
 
 void RegisterHomeWidgets()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/Ref.h"
+
 namespace velmora {
 
+class DailyQuestUI;
 class HomeScene;
 class SceneObject;
 
@@ -16,8 +19,8 @@ struct HomeWidgetPlaces {
 };
 
 /// The widgets over the home screen's tabs: the daily gift and the quests on the top bar, the banner carousel below
-/// it, the rank badge and the click blocker.
-void BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& home);
+/// it, the rank badge and the click blocker. Returns the quest panel.
+Ref<DailyQuestUI> BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& home);
 
 /// How far the pages start below the top bar, to leave room for the carousel.
 float HomeCarouselHeight();
