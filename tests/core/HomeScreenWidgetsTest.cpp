@@ -146,6 +146,25 @@ TEST_F(HomeWidgets, TheLockedJigsawEventSaysSoBelowLevelThree)
     EXPECT_FALSE(IsShown("PopupBlockEvent"));
 }
 
+TEST_F(HomeWidgets, TheJigsawEventInvitationClosesAndNotesAJoin)
+{
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    const auto invite = PopupInviteJigsaw::Setup();
+    RunSeconds(0.6);
+    ASSERT_TRUE(IsShown("PopupInviteJigsaw"));
+    Tap("closeButton");
+    RunSeconds(0.3);
+    EXPECT_FALSE(IsShown("PopupInviteJigsaw"));
+    EXPECT_FALSE(Prefs().HasKey("IS_CLICK_JIGSAW_EVENT"));
+    invite->Show();
+    RunSeconds(0.6);
+    Tap("joinButton");
+    RunSeconds(0.3);
+    EXPECT_FALSE(IsShown("PopupInviteJigsaw"));
+    EXPECT_EQ(Prefs().GetInt("IS_CLICK_JIGSAW_EVENT"), 1);
+}
+
 TEST_F(HomeWidgets, AFirstCompletionFillsThePigBank)
 {
     RunUntilScene(SceneName::HOME_SCENE);

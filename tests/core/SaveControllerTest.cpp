@@ -1,5 +1,7 @@
 #include "core/saves/SaveController.h"
 
+#include "content/levels/ConfigController.h"
+#include "core/profile/UseProfile.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 
@@ -101,6 +103,27 @@ TEST_F(Completions, ACloudDocumentReplacesTheStoredOne)
     EXPECT_EQ(Stored(), R"({"AdsLeftToUnlock":{},"completedLevel":[8],"specialLevelUnlock":[]})");
     store.SetCurrentData(std::nullopt);
     EXPECT_EQ(Stored(), R"({"AdsLeftToUnlock":{},"completedLevel":[],"specialLevelUnlock":[]})");
+}
+
+TEST_F(Completions, OldProgressMarksTheLevelsBelowTheHighestUnlockedOneOnce)
+{
+    store.Init();
+    ConfigController::AssignList({std::make_shared<const LevelList>(LevelList{Level(30, UnlockCondition::Free, 0),
+                                                                              Level(10, UnlockCondition::Ads, 2),
+                                                                              Level(20, UnlockCondition::Free, 0)})});
+    UseProfile::SetLevelUnlock(3);
+    store.ConvertNormalLevelSave();
+    EXPECT_EQ(Stored(), R"({"AdsLeftToUnlock":{},"completedLevel":[30,10],"specialLevelUnlock":[]})");
+    // Past the end of the catalogue, every level counts, each once.
+    UseProfile::SetLevelUnlock(9);
+    store.ConvertNormalLevelSave();
+    EXPECT_EQ(store.GetAllCompleteLevel(), (std::vector<int>{30, 10, 20}));
+
+    // A countdown kept from an earlier catalogue count goes on from there; a fresh one takes the catalogue's.
+    store.SetNumberAdsLeftToUnlock(10, 1, true);
+    EXPECT_EQ(store.GetNumberAdsLeftToUnlock(10), 1);
+    store.SetNumberAdsLeftToUnlock(10, UseProfile::NoAdsCountdown, true);
+    EXPECT_EQ(store.GetNumberAdsLeftToUnlock(10), 2);
 }
 
 } // namespace
