@@ -136,6 +136,13 @@ TEST_F(Popups, EveryFlyingIconRunsItsArrivalOnce)
     RunSeconds(2);
     EXPECT_GE(arrived, MoneyEffectController::FewestFlyingIcons);
     EXPECT_LE(arrived, MoneyEffectController::MostFlyingIcons);
+
+    // The counted stream tells of its first icon only.
+    arrived = 0;
+    MoneyEffectController::Instance->SpawnEffect_GoDestination2(
+        {0, -2}, GiftType::Coin, 10, {Owner::WholeRun(), [&arrived] { ++arrived; }}, {0, 4}, false, nullptr, 4);
+    RunSeconds(2);
+    EXPECT_EQ(arrived, 1);
 }
 
 TEST_F(Popups, JumpingCoinsLandBeforeTheyGoAndOnlyOneRunAtATime)
