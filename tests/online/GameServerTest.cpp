@@ -1,5 +1,9 @@
 #include "TemporaryFolder.h"
+#include "core/boxes/BoxController.h"
 #include "core/popups/ConfirmBox.h"
+#include "core/root/GameController.h"
+#include "engine/Engine.h"
+#include "foundations/constants/SceneName.h"
 #include "online/gameserver/JsonMessageEncoder.h"
 #include "online/gameserver/PingPanel.h"
 #include "online/gameserver/UserDataServices.h"
@@ -178,6 +182,23 @@ TEST_F(GameServer, OneLoginServesEveryoneWhoAskedAndRequestsAndPushesArrive)
     Client().SendMessage(log, {}, [&](const VError& error) { refused = error; }, 5, {});
     ASSERT_TRUE(Await(*this, [&] { return refused.has_value(); }, 10));
     EXPECT_EQ(refused->Error, VErrorCode::UpdateRequire);
+
+    // A time-out is told only when it comes before the answer; the server answers nothing on "energy".
+    int timeouts = 0;
+    refused.reset();
+    Outcome answered;
+    answered.Watch(
+        Client().SendMessageT(log, {}, [&](const VError& error) { refused = error; }, 1, [&] { ++timeouts; }), owner);
+    ASSERT_TRUE(Await(*this, [&] { return refused.has_value(); }, 10));
+    RunSeconds(2);
+    EXPECT_EQ(timeouts, 0);
+    EXPECT_EQ(answered.error->Error, VErrorCode::UpdateRequire);
+    Outcome unanswered;
+    unanswered.Watch(Client().SendMessageT(BuyEnergyRequest::CreateBuyByCoinRequest(), {}, {}, 1, [&] { ++timeouts; }),
+                     owner);
+    RunSeconds(1.5);
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_TRUE(unanswered.error.has_value());
 }
 
 TEST_F(GameServer, ADroppedConnectionIsNoticedAndTheClientLogsInAgain)
@@ -220,6 +241,28 @@ TEST_F(BannedPlayer, ABanClearsTheDataAndIsRepeatedWithoutAskingAgain)
     EXPECT_EQ(again.error->ErrorMessage, "This account is closed.");
     ASSERT_TRUE(Await(*this, [] { return IsShown("ConfirmBox"); }, 5));
     EXPECT_EQ(LoginsSeen(), 1);
+}
+
+struct OnlineElsewhere : GameServer {
+    OnlineElsewhere() : GameServer("multi") {}
+};
+
+TEST_F(OnlineElsewhere, TheQuitPopupLocksTheBackKeyAndComesBackAtTheNextScene)
+{
+    RunUntilScene("HomeScene");
+    Client().Init();
+    ASSERT_TRUE(Await(*this, [] { return IsShown("ConfirmBox"); }, 20));
+    EXPECT_TRUE(Client().multi_device);
+    EXPECT_TRUE(BoxController::Instance->isLockEscape);
+
+    GameController::LoadScene(SceneName::HOME_SCENE);
+    RunSeconds(1);
+    RunUntilScene("HomeScene");
+    ASSERT_TRUE(Await(*this, [] { return IsShown("ConfirmBox"); }, 5)) << "shown again in the new scene";
+    EXPECT_FALSE(Engine::IsQuitRequested());
+    Tap(*Find("ConfirmBox").Find("yesBtn"));
+    RunFrames(2);
+    EXPECT_TRUE(Engine::IsQuitRequested());
 }
 
 using GameServerClient = Game;

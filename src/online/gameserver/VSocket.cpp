@@ -449,23 +449,30 @@ Stream<Unit> VSocket::SendMessageT(const MessageRequest& request, SuccessCallbac
         outcome->OnError(Failure(error));
         return outcome->AsStream();
     }
+    const auto answered = std::make_shared<bool>(false);
     SendMessageP(
         request,
-        [onSuccess, outcome](const MessageResponse& reply) {
+        [onSuccess, outcome, answered](const MessageResponse& reply) {
+            *answered = true;
             if (onSuccess) {
                 onSuccess(reply);
             }
             outcome->OnNext({});
             outcome->OnCompleted();
         },
-        [onError, outcome](const VError& error) {
+        [onError, outcome, answered](const VError& error) {
+            *answered = true;
             if (onError) {
                 onError(error);
             }
             outcome->OnError(Failure(error));
         });
-    // A late reply still reaches the callbacks above; the time-out only ends the stream.
-    After(timeout, {this, [outcome, onTimeout] {
+    // A late reply still reaches the callbacks above; the time-out only ends the stream, and is told only when it
+    // comes first.
+    After(timeout, {this, [outcome, onTimeout, answered] {
+                        if (*answered) {
+                            return;
+                        }
                         if (onTimeout) {
                             onTimeout();
                         }
