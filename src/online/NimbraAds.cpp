@@ -371,6 +371,10 @@ bool NimbraAds::ShowVideoReward(Action<> actionReward, Action<> actionNotLoadedV
         _actionNotLoaded = std::move(actionNotLoadedVideo);
         isShowingAds = true;
         Mediation().Show(AdFormat::Rewarded, name);
+        if (!isShowingAds) {
+            // The display failed at once, and the caller has heard of it.
+            return false;
+        }
         AnalyticsController::LogVideoRewardShow(name, level);
         ResetCoolDownTime();
         return true;
@@ -380,6 +384,9 @@ bool NimbraAds::ShowVideoReward(Action<> actionReward, Action<> actionNotLoadedV
         _actionRewardVideo = std::move(actionReward);
         _actionNotLoaded = std::move(actionNotLoadedVideo);
         ShowInterstitialHandle(name, std::move(actionClose), false);
+        if (!isShowingAds) {
+            return false;
+        }
         AnalyticsController::LogInterShow(name, level);
         Log::Info("ShowInterstitial !!!");
         ResetCoolDownTime();

@@ -66,7 +66,8 @@ TEST_F(AdvertRules, AFailedDisplayTellsTheCallerAndLeavesNoRewardForALaterAdvert
         SCOPED_TRACE(c.what);
         mediation->ready.clear();
         mediation->Loaded(c.ready);
-        ads->ShowVideoReward(Counting(rewards), Counting(notLoaded), Counting(closes), ActionWatchVideo::Hint, 3);
+        EXPECT_FALSE(
+            ads->ShowVideoReward(Counting(rewards), Counting(notLoaded), Counting(closes), ActionWatchVideo::Hint, 3));
         EXPECT_FALSE(ads->isShowingAds);
         EXPECT_EQ(Time::Scale(), 1);
     }
