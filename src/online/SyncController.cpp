@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/assets/Json.h"
 #include "foundations/constants/SceneName.h"
+#include "online/CountryCodes.h"
 #include "online/LeaderboardController.h"
 #include "online/UidUtilities.h"
 #include "platform/Device.h"
@@ -252,6 +253,7 @@ void SyncController::FirstTimeSync(const BackendLogin& result)
             SaveAvatarUrl(avatar, nullptr, nullptr);
         }
     }
+    UseProfile::SetCountryCode(CountryCodes::NumberOf(profile.country));
 }
 
 void SyncController::Reconcile(const std::string& remoteText)

@@ -2,6 +2,7 @@
 #include "core/profile/UseProfile.h"
 #include "core/saves/SaveController.h"
 #include "engine/assets/Json.h"
+#include "online/CountryCodes.h"
 
 namespace velmora {
 namespace {
@@ -105,6 +106,7 @@ TEST_F(CloudSync, LocalWinsTiesAndPushesWhatWasPlayedSinceTheStart)
     auto stale = Sync().playerData;
     stale.coin = 1;
     Write(*this, Sync().Client(), owner, stale.ToJson());
+    UseProfile::SetCountryCode(0);
 
     Sync().SetClient(std::make_unique<HttpBackendClient>(ServiceAddress()));
     bool done = false;
@@ -116,6 +118,22 @@ TEST_F(CloudSync, LocalWinsTiesAndPushesWhatWasPlayedSinceTheStart)
     EXPECT_EQ(record->coin, 33);
     EXPECT_EQ(record->dataVersion, UseProfile::DataVersion());
     EXPECT_TRUE(record->levelUnlockData->HasCompleted(12));
+    EXPECT_EQ(UseProfile::CountryCode(), CountryCodes::UnitedStates) << "the host's country, by its number";
+}
+
+TEST(CountryNumbers, FollowTheCountriesNamesAndFallBackToTheUnitedStates)
+{
+    for (const auto& [code, number] : std::vector<std::pair<std::string, int>>{{"AF", 0},
+                                                                               {"AX", 1},
+                                                                               {"GB", 234},
+                                                                               {"US", 235},
+                                                                               {"VN", 241},
+                                                                               {"ZW", 248},
+                                                                               {"", 235},
+                                                                               {"ZZ", 235},
+                                                                               {"gb", 235}}) {
+        EXPECT_EQ(CountryCodes::NumberOf(code), number) << code;
+    }
 }
 
 TEST(DefaultName, IsTheDeviceIdsLastFiveCharactersBackwards)
