@@ -156,7 +156,8 @@ void Level::FinishWin(bool firstCompletion)
         UseProfile::isReciveJigsaw = true;
     } else {
         screen->WinScene();
-        if (screen->txtPoint && screen->txtPoint->Object().Parent()) {
+        // A story's picture hands its win back to the chapter, which takes the picture and this screen away.
+        if (screen && screen->txtPoint && screen->txtPoint->Object().Parent()) {
             screen->txtPoint->Object().Parent()->SetActive(false);
         }
     }

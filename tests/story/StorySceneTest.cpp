@@ -1,5 +1,6 @@
 #include "core/profile/UseProfile.h"
 #include "core/root/GameController.h"
+#include "core/saves/SaveController.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/scene/Scenes.h"
@@ -8,6 +9,7 @@
 #include "picture/AnimPointUI.h"
 #include "picture/DataLevelSave.h"
 #include "picture/GamePlayController.h"
+#include "picture/Level.h"
 #include "picture/TutorialController.h"
 #include "platform/Preferences.h"
 #include "story/BtnSelectStep.h"
@@ -120,6 +122,22 @@ TEST_F(StoryScene, LeavingDuringAPaymentGivesThePiecesBack)
     RunUntilScene("HomeScene");
     EXPECT_EQ(DataChapterSave::TotalJigsaw(), 3);
     EXPECT_EQ(DataChapterSave::GetSaveChapter(1), "0_2,1_2,2_2,");
+}
+
+TEST_F(StoryScene, AStepsPictureWonBeforeIsWonAgainWithoutAFault)
+{
+    // Paid for, and its picture finished once without the step being recorded: the player left during the win.
+    Prefs().SetString("Datas/ChapterDataSave1", "0_2,1_1,");
+    Open();
+    Tap("Step 1");
+    ASSERT_TRUE(RunUntil([] { return GamePlayController::Instance && GamePlayController::Instance->level; }));
+    RunSeconds(0.5);
+    auto& level = *GamePlayController::Instance->level;
+    GameController::Instance->saveController->SetLevelComplete(level.bundle.levelId, false);
+    level.TestLevel();
+    RunSeconds(4);
+    EXPECT_EQ(DataChapterSave::GetSaveChapter(1), "0_2,1_2,");
+    EXPECT_FALSE(GamePlayController::Instance);
 }
 
 TEST_F(StoryScene, ADamagedRecordSkipsWhatItCannotTrustAndTheChapterStillOpens)
