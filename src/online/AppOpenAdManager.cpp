@@ -10,14 +10,11 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
 #include "services/AdvertNetwork.h"
 #include "services/Settings.h"
 
 namespace velmora {
 namespace {
-
-constexpr char VipKey[] = "is_vip";
 
 AdvertNetwork& Network()
 {
@@ -121,7 +118,7 @@ void AppOpenAdManager::LoadAd(Action<> actionLoadDone)
 
 void AppOpenAdManager::ShowAdIfAvailable(bool showImmediate)
 {
-    if (Prefs().GetInt(NimbraAds::RemoveAdsKey, 0) == 1 || Prefs().GetInt(VipKey, 0) == 1) {
+    if (UseProfile::IsRemoveAds() || UseProfile::IsVIP()) {
         return;
     }
     if (cooldownTime > DeviceClock().Now() && !showImmediate) {

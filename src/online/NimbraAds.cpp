@@ -15,7 +15,6 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
 #include "services/AdvertNetwork.h"
 #include "services/Settings.h"
 
@@ -50,7 +49,7 @@ AdvertNetwork& Second()
 
 bool IsRemoveAds()
 {
-    return Prefs().GetInt(NimbraAds::RemoveAdsKey, 0) == 1;
+    return UseProfile::IsRemoveAds();
 }
 
 DateTime Now()

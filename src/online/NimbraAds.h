@@ -35,7 +35,6 @@ std::string_view NameOf(ActionWatchVideo placement);
 /// shown, and the caller always gets its close action back, so an advert never blocks a button.
 class NimbraAds : public Component {
 public:
-    static constexpr char RemoveAdsKey[] = "REMOVE_ADS";
     static constexpr double InterstitialClickCooldown = 20;
     static constexpr double CollapseOnScreenTime = 30;
     static constexpr double ForegroundAdvertGap = 30;

@@ -45,6 +45,8 @@ TEST_F(Profile, NewInstallationReadsItsDefaults)
         {"story reached", UseProfile::LevelUnlockStory, 5001},
         {"story pieces needed", UseProfile::MinJigsawHelpNeed, 3},
         {"Christmas", UseProfile::IsEnableEventNoel, 1},
+        {"adverts removed", UseProfile::IsRemoveAds, 0},
+        {"VIP", UseProfile::IsVIP, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.read(), c.expected) << c.what;

@@ -391,6 +391,16 @@ void UseProfile::SetIsAcceptTracker(bool value)
     SetBool("is_accept_tracked_premission", value);
 }
 
+bool UseProfile::IsRemoveAds()
+{
+    return Bool("REMOVE_ADS", false);
+}
+
+bool UseProfile::IsVIP()
+{
+    return Bool("is_vip", false);
+}
+
 bool UseProfile::IsFirstTimeInstall()
 {
     return Bool("FIRST_TIME_INSTALL", true);

@@ -84,6 +84,9 @@ public:
     static void SetIsTrackedPremission(bool value);
     static bool IsAcceptTracker();
     static void SetIsAcceptTracker(bool value);
+    /// Nothing in the game sets these two, so adverts are always on.
+    static bool IsRemoveAds();
+    static bool IsVIP();
 
     // Start-up, analytics and dates. "Now" is the clock that resists changes of the device's date.
     static bool IsFirstTimeInstall();
