@@ -3,6 +3,7 @@
 #include "core/popups/ConfirmBox.h"
 #include "core/root/GameController.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 #include "foundations/constants/SceneName.h"
 #include "online/gameserver/JsonMessageEncoder.h"
 #include "online/gameserver/PingPanel.h"
@@ -10,6 +11,7 @@
 #include "online/gameserver/VSocket.h"
 #include "platform/Ping.h"
 #include "platform/Preferences.h"
+#include "services/Settings.h"
 #include "services/SocketIo.h"
 #include "support/Game.h"
 
@@ -294,6 +296,26 @@ TEST_F(GameServerClient, TlsIsVerifiedAndPlainTextStaysOnThisMachine)
 
     EXPECT_THROW(SocketManager::Create("http://example.com", {}, std::make_shared<JsonMessageEncoder>()),
                  std::invalid_argument);
+}
+
+TEST_F(GameServerClient, ThePingPanelShowsEachEchoAndLendsItsTimeToTheErrorTexts)
+{
+    auto settings = Settings::Current();
+    settings.pingAddress = "127.0.0.1";
+    Settings::SetCurrent(settings);
+    auto& object = Stage().AddChild("PingPanel");
+    const auto panel = object.Add<PingPanel>();
+    panel->infoText = object.Add<Text>();
+    object.Wake();
+    RunSeconds(0.6);
+    ASSERT_TRUE(Await(*this, [&] { return !panel->infoText->GetText().empty(); }, 5));
+    // Without the right to send an echo, the time is -1.
+    EXPECT_THAT(panel->infoText->GetText(), testing::MatchesRegex("-?[0-9]+ ms-A\\.2025052001\\.-3"));
+    EXPECT_EQ(CorvelErrorCodes::GetErrorCode(FunctionCode::VesperIO_OnLoginError, CantConnectCode::VesperIO_NoInternet),
+              " 22&2&1&" + std::to_string(PingPanel::PingMs));
+    if (geteuid() == 0) {
+        EXPECT_GE(PingPanel::PingMs, 0);
+    }
 }
 
 TEST(GameServerMessages, EnvelopesNamesAndErrorTexts)
