@@ -85,7 +85,7 @@ TEST_F(AppOpen, AnAdvertOlderThanFourHoursIsReplacedByANewLoad)
 
 using NativePanel = AdvertRules;
 
-TEST_F(NativePanel, AFailedLoadWaitsFiveSecondsBeforeTheNextAndALoadedOneTakesThePromotionsPlace)
+TEST_F(NativePanel, AFailedLoadWaitsFiveSecondsAndALoadedOneTakesThePromotionsPlaceForTwentySecondsOfShowing)
 {
     const auto panel = BuildNativePanel(Stage());
     panel->Object().Wake();
@@ -105,6 +105,22 @@ TEST_F(NativePanel, AFailedLoadWaitsFiveSecondsBeforeTheNextAndALoadedOneTakesTh
     EXPECT_EQ(panel->Ad_Title->GetText(), "Native");
     RunSeconds(20.2);
     EXPECT_EQ(second->LoadsOf(AdFormat::Native), 3) << "reloaded every 20 s";
+
+    // Hidden, it asks for nothing; shown again, it waits out the rest of the 20 s, or asks at once when they are over.
+    second->Loaded(AdFormat::Native);
+    panel->Object().SetActive(false);
+    RunSeconds(12);
+    panel->Object().SetActive(true);
+    RunSeconds(7.8);
+    EXPECT_EQ(second->LoadsOf(AdFormat::Native), 3);
+    RunSeconds(0.4);
+    EXPECT_EQ(second->LoadsOf(AdFormat::Native), 4);
+    second->Loaded(AdFormat::Native);
+    panel->Object().SetActive(false);
+    RunSeconds(25);
+    EXPECT_EQ(second->LoadsOf(AdFormat::Native), 4);
+    panel->Object().SetActive(true);
+    EXPECT_EQ(second->LoadsOf(AdFormat::Native), 5);
 }
 
 } // namespace
