@@ -4,6 +4,8 @@
 #include "core/home/HomeTabPage.h"
 #include "engine/Screen.h"
 #include "engine/animation/Tween.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Fitters.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/widgets/Widgets.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -28,6 +31,23 @@ std::string Pieces(const PuzzleSettings& settings)
     return std::to_string(settings.rows * settings.columns);
 }
 
+/// A picture that covers its masked frame in its own shape, the frame cropping what overhangs.
+Ref<RawImage> CroppedPicture(SceneObject& frame, std::string name)
+{
+    auto& picture = frame.AddChild(std::move(name));
+    picture.Add<AspectRatioFitter>(AspectRatioFitter::Mode::EnvelopeParent);
+    return picture.Add<RawImage>();
+}
+
+void ShowPicture(RawImage& image, TexturePtr texture)
+{
+    const auto fitter = image.Object().Get<AspectRatioFitter>();
+    if (texture && fitter && texture->Size().y > 0) {
+        fitter->SetRatio(float(texture->Size().x) / float(texture->Size().y));
+    }
+    image.SetTexture(std::move(texture));
+}
+
 Ref<BtnSelectJigsawLevel> BuildCell(SceneObject& row, const std::string& name)
 {
     auto& slot = row.AddChild(name);
@@ -39,7 +59,7 @@ Ref<BtnSelectJigsawLevel> BuildCell(SceneObject& row, const std::string& name)
     face.Stretch();
     auto& frame = ui::Area(face, "Picture", {24, 96, 24, 24});
     frame.Add<Mask>(theme::ThumbnailRadius);
-    cell->image = ui::Area(frame, "image").Add<RawImage>();
+    cell->image = CroppedPicture(frame, "image");
     cell->levelText = ui::Label(face, "levelText", theme::Heading, "1");
     cell->levelText->Object().AnchorBottom({0, 22});
 
@@ -76,7 +96,7 @@ Ref<SelectJigsawLevelBox> BuildBox(SceneObject& parent)
     box->closeBtn = frame.closeButton;
     auto& picture = ui::Area(frame.body, "Picture", {48, 330, 48, 60});
     picture.Add<Mask>(theme::ThumbnailRadius);
-    box->thumbnail = ui::Area(picture, "thumbnail").Add<RawImage>();
+    box->thumbnail = CroppedPicture(picture, "thumbnail");
     box->donePiece = ui::Label(frame.body, "donePiece", theme::Heading, "16/16");
     box->donePiece->Object().AnchorBottom({0, 220});
     auto& buttons = ui::Row(frame.body, "Buttons").AnchorBottom({0, 40});
@@ -97,7 +117,7 @@ void BtnSelectJigsawLevel::SetData(std::shared_ptr<PuzzleInfoObject> data, const
 {
     levelData = std::move(data);
     levelText->SetText(std::to_string(level + 1));
-    image->SetTexture(levelData->Thumbnail());
+    ShowPicture(*image, levelData->Thumbnail());
     continueNode->SetActive(level + 1 == JigsawSession::PuzzleNumber());
     const PuzzleSettings& first = levelData->options.front().puzzleSettings;
     savedGameData.reset();
@@ -184,6 +204,31 @@ void JigsawScrollController::InitSize()
     cellSize = {side * float(cellsPerRow), side};
 }
 
+void JigsawScrollController::OnRectChanged()
+{
+    resized = true;
+}
+
+void JigsawScrollController::Update()
+{
+    // A window that changes its width changes how many puzzles fit a row, and how large they are.
+    if (!std::exchange(resized, false) || data.empty()) {
+        return;
+    }
+    const int perRow = cellsPerRow;
+    const Vec2 size = cellSize;
+    InitSize();
+    if (cellsPerRow == perRow && cellSize == size) {
+        return;
+    }
+    const auto& shown = scroller->ActiveCells();
+    const int firstShown = shown.empty() ? 0 : shown.front()->DataIndex() * perRow;
+    // The rows that were made for the old width go, spare ones too.
+    scroller->ClearAll();
+    scroller->Refresh();
+    scroller->JumpToDataIndex(firstShown / cellsPerRow);
+}
+
 int JigsawScrollController::GetNumberOfCells(RecyclingList& /*list*/)
 {
     return int(std::ceil(float(data.size()) / float(cellsPerRow)));
@@ -220,7 +265,7 @@ void SelectJigsawLevelBox::SetUI(std::shared_ptr<PuzzleInfoObject> data, std::op
     Object().SetActive(true);
     levelData = std::move(data);
     savedGameData = std::move(saved);
-    thumbnail->SetTexture(levelData->Thumbnail());
+    ShowPicture(*thumbnail, levelData->Thumbnail());
     KillTweens(*board);
     TweenScale(*board, 1, BoxTime).Eased(Ease::OutBack);
     const std::string pieces = Pieces(levelData->options.front().puzzleSettings);

@@ -69,11 +69,16 @@ public:
     float GetCellViewSize(RecyclingList& list, int dataIndex) override;
     Ref<RecyclingCell> GetCellView(RecyclingList& list, int dataIndex) override;
 
+protected:
+    void OnRectChanged() override;
+    void Update() override;
+
 private:
     std::vector<std::shared_ptr<PuzzleInfoObject>> data;
     SavedGames resultDictionary;
     Vec2 cellSize{540, 540};
     int cellsPerRow = 2;
+    bool resized = false;
 };
 
 /// The box of a finished puzzle: look at it again, or start it afresh.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -22,6 +23,31 @@ void ScrollController::InitSize()
     NumberOfCellsPerRow = Screen::Size().x > ReferenceWidth ? 3 : 2;
     const float side = std::trunc(width / static_cast<float>(NumberOfCellsPerRow));
     cellSize = {side * static_cast<float>(NumberOfCellsPerRow), side};
+}
+
+void ScrollController::OnRectChanged()
+{
+    resized = true;
+}
+
+void ScrollController::Update()
+{
+    // A window that changes its width changes how many levels fit a row, and how large they are.
+    if (!std::exchange(resized, false) || !_data) {
+        return;
+    }
+    const int perRow = NumberOfCellsPerRow;
+    const Vec2 size = cellSize;
+    InitSize();
+    if (NumberOfCellsPerRow == perRow && cellSize == size) {
+        return;
+    }
+    const auto& shown = scroller->ActiveCells();
+    const int firstShown = shown.empty() ? 0 : shown.front()->DataIndex() * perRow;
+    // The rows that were made for the old width go, spare ones too.
+    scroller->ClearAll();
+    scroller->Refresh();
+    scroller->JumpToDataIndex(firstShown / NumberOfCellsPerRow);
 }
 
 void ScrollController::AddData(std::shared_ptr<const std::vector<LevelData>> data)

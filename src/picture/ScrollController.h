@@ -41,8 +41,14 @@ public:
     float GetCellViewSize(RecyclingList& list, int dataIndex) override;
     Ref<RecyclingCell> GetCellView(RecyclingList& list, int dataIndex) override;
 
+protected:
+    void OnRectChanged() override;
+    void Update() override;
+
 private:
     void Reload(int storedLevel);
+
+    bool resized = false;
 };
 
 /// One row of the grid.
