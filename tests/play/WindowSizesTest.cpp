@@ -1,11 +1,116 @@
 #include "support/Player.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace velmora {
 namespace {
+
+/// The deepest a card's lip reaches up from its lower edge, in reference pixels.
+constexpr float CardLip = 28;
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+std::string SizeName(const testing::TestParamInfo<WindowSize>& info)
+{
+    return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
+bool Inside(const Rect& outer, const Rect& inner)
+{
+    constexpr float Slack = 0.5f;
+    return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack && inner.Max().x <= outer.Max().x + Slack &&
+           inner.Max().y <= outer.Max().y + Slack;
+}
+
+/// A phone, a tall phone and a tablet on its side of the portrait.
+class EverySize : public testing::TestWithParam<WindowSize> {
+protected:
+    Player player{{"--size", fmt::format("{}x{}", GetParam().width, GetParam().height)}};
+
+    Rect Screen() const { return {0, 0, float(GetParam().width), float(GetParam().height)}; }
+    /// Screen pixels to a reference pixel: the canvas keeps at least the reference size on both sides.
+    float Scale() const { return std::min(float(GetParam().width) / 1080, float(GetParam().height) / 1920); }
+
+    void OpenHome()
+    {
+        player.Set("First_story", Json(1));
+        player.UntilScene("HomeScene");
+        player.Wait(1);
+    }
+
+    void ExpectOnScreen(std::string_view name)
+    {
+        const Rect rect = player.Find(name).rect;
+        EXPECT_TRUE(Inside(Screen(), rect))
+            << name << " at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+    }
+
+    /// A label of the carousel lies over its card's face, clear of the lip along the card's lower edge.
+    void ExpectAboveTheLip(std::string_view card, std::string_view label)
+    {
+        player.UntilShown(label);
+        const Rect face = player.Find(card).rect;
+        const Rect words = player.Find(label).rect;
+        EXPECT_LE(words.Max().y, face.Max().y - CardLip * Scale() + 0.5f) << label;
+        EXPECT_GE(words.y, face.y - 0.5f) << label;
+    }
+};
+
+TEST_P(EverySize, EachHomePopupLiesWhollyOnTheScreen)
+{
+    OpenHome();
+    struct Popup {
+        const char* opener;
+        const char* panel;
+        const char* closer;
+    };
+    for (const auto& [opener, panel, closer] :
+         {Popup{"settingBtn", "SettingsBox/mainPanel", "SettingsBox/mainPanel/homeBtn"},
+          Popup{"dailyGiftButton", "PopupDailyReward/mainPanel", "PopupDailyReward/mainPanel/close"},
+          Popup{"questButton", "DailyQuestPanel/Card", "questAway"}}) {
+        player.Tap(opener);
+        player.UntilShown(panel);
+        player.Wait(0.6);
+        ExpectOnScreen(panel);
+        ExpectOnScreen(closer);
+        player.Tap(closer);
+        player.Wait(0.6);
+        EXPECT_FALSE(player.Sees(panel)) << closer;
+    }
+
+    player.Tap("Tab 2");
+    player.Wait(0.5);
+    player.Tap("renameBtn");
+    player.UntilShown("PopupRename/mainPanel");
+    player.Wait(0.6);
+    ExpectOnScreen("PopupRename/mainPanel");
+    ExpectOnScreen("PopupRename/mainPanel/closeBtn");
+}
+
+TEST_P(EverySize, TheCarouselsWordsStayOffItsCardsLips)
+{
+    OpenHome();
+    // The carousel steps to the next page by itself every five seconds.
+    ExpectAboveTheLip("GiftPage/Card", "dailyRewardDescText1");
+    player.UntilShown("ChristmasPage/Card/Text", 10);
+    player.Wait(1);
+    ExpectAboveTheLip("ChristmasPage/Card", "ChristmasPage/Card/Text");
+    player.UntilShown("jigsawEvent", 10);
+    player.Wait(1);
+    ExpectAboveTheLip("jigsawEvent", "jigsawEventBtn/Face/Title");
+    ExpectAboveTheLip("freeArtIcon", "freeArtIconBtn/Face/Title");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, EverySize,
+                         testing::Values(WindowSize{540, 960}, WindowSize{1080, 2400}, WindowSize{1536, 2048}),
+                         SizeName);
 
 TEST(WindowResize, TheGridsOfPicturesAndJigsawsFollowAWindowThatWidensAndNarrows)
 {

@@ -5,6 +5,7 @@
 #include "core/home/HomeTabPage.h"
 #include "core/home/views/HomeWidgetsView.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Mask.h"
 #include "engine/widgets/Widgets.h"
 #include "foundations/constants/SceneName.h"
 #include "foundations/localisation/Localization.h"
@@ -81,13 +82,17 @@ void BuildHomeScene(SceneObject& stage)
     ui::Background(canvas, "Background");
     ui::BannerStrip(canvas);
     auto& screen = ui::AboveBanner(canvas, "Screen");
-    auto& pagesArea =
-        ui::Area(screen, "Pages", {.bottom = theme::TabBarHeight, .top = theme::TopBarHeight + HomeCarouselHeight()});
+    // The pages start under the carousel's dots, but what scrolls in them is cut off below the dots, so that no list
+    // shows between the carousel's cards or around its dots.
+    const float overlap = HomeCarouselOverlap();
+    auto& pagesArea = ui::Area(
+        screen, "Pages", {.bottom = theme::TabBarHeight, .top = theme::TopBarHeight + HomeCarouselHeight() + overlap});
+    pagesArea.Add<Mask>();
 
     const auto home = canvas.Add<HomeScene>();
     home->homeCanvas = &canvas;
     for (int tab = 0; tab < HomeScene::TabCount; ++tab) {
-        auto& page = ui::Area(pagesArea, Tabs[tab].name);
+        auto& page = ui::Area(pagesArea, Tabs[tab].name, {.top = -overlap});
         home->objTab[tab] = &page;
         home->pages[tab] = BuildPage(page, tab);
         home->pages[tab]->Attach(*home);

@@ -33,10 +33,18 @@ constexpr float CarouselHeight = 210;
 /// The carousel hangs below the awning's scallops.
 constexpr float CarouselDrop = 40;
 constexpr float DotSize = 22;
+/// The dots' middle stands this far below the carousel.
+constexpr float DotsDrop = 6;
 /// The top bar's right end holds two of these beside the story pieces.
 constexpr float TopBarButton = 116;
 
-/// One banner page: a card with a disc on its left, a title and a line of text.
+/// A banner's words start right of its disc.
+constexpr float BannerTextStart = 200;
+/// Room at a banner's right end for its button, which is this wide and stands this far in.
+constexpr float BannerButtonWidth = 190;
+constexpr float BannerButtonInset = 24;
+
+/// One banner page: a card with a disc on its left, a title, a line of text and, at its right end, a button.
 struct BannerParts {
     SceneObject& card;
     Ref<Text> text;
@@ -49,9 +57,13 @@ BannerParts Banner(PageView& pager, const std::string& name, std::string_view ic
     auto& card = ui::Card(page, "Card", {900, CarouselHeight - 30}).Stretch({theme::Margin, 10, theme::Margin, 20});
     auto& disc = ui::Circle(card, "Disc", 140, theme::Cream)->Object().AnchorLeft({36, 0});
     ui::Icon(disc, "Icon", icon, 110);
-    ui::Label(card, "Title", theme::Heading, title)->Object().AnchorTopLeft({200, -8}).SetPivot({0, 1});
-    const auto label = ui::Label(card, "Text", theme::Sized(theme::Caption, 30), text, {470, 76});
-    label->Object().AnchorTopLeft({200, -64}).SetPivot({0, 1});
+    ui::Label(card, "Title", theme::Heading, title)->Object().AnchorTopLeft({BannerTextStart, -8}).SetPivot({0, 1});
+    // The line fills the room between the title and the card's lip, and up to the button; a long one shrinks to fit
+    // there rather than running down onto the lip.
+    const auto label =
+        ui::Label(card, "Text", theme::Aligned(theme::Sized(theme::Caption, 30), TextAlign::Left), text, {470, 50});
+    label->Object().Stretch(
+        {BannerTextStart, theme::CardLip + 8, BannerButtonInset + BannerButtonWidth + theme::Spacing, 64});
     return {card, label};
 }
 
@@ -60,17 +72,17 @@ void BuildGiftPage(PageView& pager, UIHomeScene& widgets)
     const auto page = Banner(pager, "GiftPage", "gift", "Daily Gift", "");
     widgets.dailyRewardDescText1 = page.text;
     page.text->Object().SetName("dailyRewardDescText1");
-    widgets.dailyGiftButton1 = ui::PrimaryButton(page.card, "dailyGiftButton1", "Open", {190, 104});
-    widgets.dailyGiftButton1->Object().AnchorRight({-24, 0});
+    widgets.dailyGiftButton1 = ui::PrimaryButton(page.card, "dailyGiftButton1", "Open", {BannerButtonWidth, 104});
+    widgets.dailyGiftButton1->Object().AnchorRight({-BannerButtonInset, 0});
 }
 
 void BuildChristmasPage(PageView& pager, SceneObject& canvas)
 {
     const auto page = Banner(pager, "ChristmasPage", "book", "Christmas Story", "A snowy chapter, open from level 4");
-    ui::Picture(page.card, "Holly", "holly", {96, 72})->Object().AnchorTopLeft({104, -6});
+    ui::Picture(page.card, "Holly", "holly", {96, 72})->Object().AnchorTopLeft({96, -6});
     const auto control = page.card.Add<NoelStoryBtnControl>();
-    control->btn = ui::PrimaryButton(page.card, "noelStoryBtn", "Play", {190, 104});
-    control->btn->Object().AnchorRight({-24, 0});
+    control->btn = ui::PrimaryButton(page.card, "noelStoryBtn", "Play", {BannerButtonWidth, 104});
+    control->btn->Object().AnchorRight({-BannerButtonInset, 0});
     control->helpImgObj = &ui::Badge(control->btn->Object(), "helpImgObj").root;
     // The days left sit under the title, in place of the line, when there are any.
     control->endInText = ui::Label(page.card, "endInText", theme::Colored(theme::Caption, theme::Red), "");
@@ -99,10 +111,11 @@ void BuildEventsPage(PageView& pager, UIHomeScene& widgets)
     const auto entry = [&row](const char* name, std::string_view icon, const char* title) {
         auto& card = ui::Card(row, name, {270, CarouselHeight - 50});
         const auto button = ui::PlainButton(card, std::string(name) + "Btn", {270, CarouselHeight - 50});
-        ui::Icon(*button->face, "Icon", icon, 84)->Object().AnchorTop({0, -12});
+        ui::Icon(*button->face, "Icon", icon, 72)->Object().AnchorTop({0, -10});
+        // Above the card's lip, which is the card's edge and not a place for words.
         ui::Label(*button->face, "Title", theme::Aligned(theme::Caption, TextAlign::Center), title, {250, 44})
             ->Object()
-            .AnchorBottom({0, 14});
+            .AnchorBottom({0, theme::CardLip + 2});
         return std::pair<SceneObject&, Ref<Button>>{card, button};
     };
     auto [picture, pictureBtn] = entry("eventPicture", "picture", "Event picture");
@@ -117,7 +130,7 @@ void BuildEventsPage(PageView& pager, UIHomeScene& widgets)
 
 void BuildDots(SceneObject& carousel, UIHomeScene& widgets, int count)
 {
-    auto& dots = ui::Row(carousel, "Steps", 14).AnchorBottom({0, -6});
+    auto& dots = ui::Row(carousel, "Steps", 14).AnchorBottom({0, -DotsDrop});
     for (int i = 0; i < count; ++i) {
         auto& dot = ui::Circle(dots, "Step " + std::to_string(i), DotSize, theme::Teal)->Object();
         // The first child is the look of a page that is not the current one.
@@ -353,6 +366,12 @@ float HomeCarouselHeight()
 {
     // The pages keep room for the awning at their top already; the carousel's dots sit just above their content.
     return CarouselDrop + CarouselHeight + 2 * theme::Spacing - theme::AwningDrop - theme::Margin;
+}
+
+float HomeCarouselOverlap()
+{
+    // Down to the dots' lower edge.
+    return CarouselDrop + CarouselHeight + DotsDrop + DotSize / 2 - HomeCarouselHeight();
 }
 
 Ref<DailyQuestUI> BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& home)

@@ -24,6 +24,8 @@ Ref<DailyQuestUI> BuildHomeWidgets(const HomeWidgetPlaces& places, HomeScene& ho
 
 /// How far the pages start below the top bar, to leave room for the carousel.
 float HomeCarouselHeight();
+/// How far the carousel, with its dots, reaches down over the pages.
+float HomeCarouselOverlap();
 
 /// The home screen's popups, under their resource names.
 void RegisterHomeWidgets();
