@@ -134,6 +134,8 @@ TEST_F(PictureLevels, PlayedHalfKilledResumedWonAndReplayed)
     player.Wait(2);
     player.Tap("saveImageBtn");
     player.UntilShown("youSaveSuccessfullyTextObj", 30);
+    // The note takes the save button's place, beside the next button and not over it.
+    EXPECT_FALSE(player.Find("youSaveSuccessfullyTextObj").rect.Overlaps(player.Find("nextLv").rect));
     const auto pictures = Files::List(player.DataFolder() / "Pictures");
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_EQ(pictures.front().extension(), ".png");

@@ -105,7 +105,8 @@ void BuildWinScreen(SceneObject& screen, GameScene& scene)
     advert.AnchorTopRight({8, 8});
     ui::Icon(advert, "Video", "video", 42);
 
-    auto& saved = ui::Pill(win, "youSaveSuccessfullyTextObj", {300, 98});
+    // It stands where the save button was, and keeps clear of the next button beside it.
+    auto& saved = ui::Pill(win, "youSaveSuccessfullyTextObj", {190, 98});
     saved.AnchorCenter({340, 0});
     ui::Label(saved, "Text", theme::Body, "Saved!");
     scene.youSaveSuccessfullyTextObj = saved;
