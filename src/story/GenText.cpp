@@ -40,6 +40,8 @@ void GenText::OnCreate()
 void GenText::StartShowText(int indexList)
 {
     Object().SetActive(true);
+    ++openings;
+    rect->SetActive(true);
     TweenScale(*botBlackRect, Vec2{1, 1}, BarTime);
     TweenScale(*topBlackRect, Vec2{1, 1}, BarTime);
     Sequence(this)
@@ -114,7 +116,12 @@ void GenText::DisableText()
     TweenScale(*botBlackRect, Vec2{1, 0}, BarTime);
     TweenScale(*topBlackRect, Vec2{1, 0}, BarTime);
     const int finished = curList;
-    TweenAnchoredX(*rect, OffScreen, SlideTime).Eased(Ease::OutCirc).OnComplete(this, [this, finished] {
+    const int opening = openings;
+    TweenAnchoredX(*rect, OffScreen, SlideTime).Eased(Ease::OutCirc).OnComplete(this, [this, finished, opening] {
+        // Out of sight however wide the screen is, unless another dialogue has begun meanwhile.
+        if (opening == openings) {
+            rect->SetActive(false);
+        }
         const auto story = GamePlayStoryCtrl::Instance();
         if (story && finished == 0) {
             story->PointHandAtFirstStep();

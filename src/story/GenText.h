@@ -51,6 +51,8 @@ protected:
 private:
     Tween textGen;
     std::string typing;
+    /// Counts the dialogues begun, so that the end of one does not hide the next.
+    int openings = 0;
 };
 
 /// The first chapter's pointing hand, which goes away while the chapter does not want it.

@@ -108,6 +108,31 @@ TEST_P(EverySize, TheCarouselsWordsStayOffItsCardsLips)
     ExpectAboveTheLip("freeArtIcon", "freeArtIconBtn/Face/Title");
 }
 
+TEST_P(EverySize, TheStoryHidesItsBarsWholeAndKeepsItsParkedDialogueOutOfSight)
+{
+    player.UntilScene("StoryGamePlay");
+    player.UntilShown("skipTextBtn");
+    player.Wait(1);
+    // The black bar over the top takes the chapter's progress with it, rather than cutting its markers in half.
+    EXPECT_GE(player.Find("topBlackRect").rect.Max().y, player.Find("Canvas/Screen/Progress").rect.Max().y - 0.5f);
+
+    // A tall screen leaves as much room above the picture as below it.
+    const Rect screen = player.Find("Canvas/Screen").rect;
+    const Rect picture = player.Find("levelParentCanvas").rect;
+    const float above = picture.y - player.Find("Canvas/Screen/Progress").rect.Max().y;
+    const float below = screen.Max().y - picture.Max().y;
+    EXPECT_NEAR(above, below, 2) << "above " << above << ", below " << below;
+
+    for (int tap = 0; tap < 20 && player.Sees("skipTextBtn"); ++tap) {
+        player.Tap("skipTextBtn");
+        player.Wait(0.3);
+    }
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("Step 0"));
+    // Parked left of the screen, the panel must not peek in at the edge of a wide one.
+    EXPECT_FALSE(player.Sees("chatBox/rect"));
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, EverySize,
                          testing::Values(WindowSize{540, 960}, WindowSize{1080, 2400}, WindowSize{1536, 2048}),
                          SizeName);

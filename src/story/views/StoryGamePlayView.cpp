@@ -28,7 +28,12 @@ constexpr float ProgressWidth = 820;
 constexpr int MarkerCount = 10;
 constexpr float MarkerSize = 44;
 constexpr Vec2 DialogueSize{1000, 380};
-constexpr float LetterboxHeight = 200;
+/// The chapter's progress hangs a little into the top bar, below which the picture starts.
+constexpr float ProgressTop = theme::TopBarHeight - 10;
+constexpr float ProgressHeight = 90;
+/// The upper bar hides the top bar and the progress whole, rather than cutting the markers through.
+constexpr float TopLetterboxHeight = ProgressTop + ProgressHeight;
+constexpr float BottomLetterboxHeight = 200;
 constexpr float FlyingPieceSize = 80;
 /// The glow around a step button reaches this far beyond it.
 constexpr float AuraShare = 1.6f;
@@ -90,7 +95,7 @@ void BuildTopBar(SceneObject& screen, StoryGameScene& scene, GamePlayStoryCtrl& 
     story.jigsawIcon = counter.icon->Object();
 
     auto& progress = ui::Area(screen, "Progress");
-    progress.StretchTop(90, theme::TopBarHeight - 10);
+    progress.StretchTop(ProgressHeight, ProgressTop);
     const auto bar2 = ui::ProgressBar(progress, "progressController", "fillBarImage", {ProgressWidth, 40});
     const auto controller = bar2.root.Add<StoryProgressController>();
     controller->fillBarImage = bar2.fill;
@@ -116,9 +121,9 @@ void BuildDialogue(SceneObject& screen, StoryGameScene& scene, GamePlayStoryCtrl
     story.textStoryGen = text;
 
     auto& top = ui::Fill(box, "topBlackRect", Color::Black())->Object();
-    top.StretchTop(LetterboxHeight).SetPivot({0.5f, 1}).SetScale({1, 0});
+    top.StretchTop(TopLetterboxHeight).SetPivot({0.5f, 1}).SetScale({1, 0});
     auto& bottom = ui::Fill(box, "botBlackRect", Color::Black())->Object();
-    bottom.StretchBottom(LetterboxHeight).SetPivot({0.5f, 0}).SetScale({1, 0});
+    bottom.StretchBottom(BottomLetterboxHeight).SetPivot({0.5f, 0}).SetScale({1, 0});
     text->topBlackRect = top;
     text->botBlackRect = bottom;
 
@@ -129,6 +134,8 @@ void BuildDialogue(SceneObject& screen, StoryGameScene& scene, GamePlayStoryCtrl
 
     auto& panel = ui::Card(box, "rect", DialogueSize);
     panel.AnchorBottom({0, 120}).SetAnchoredPosition({GenText::OffScreen, 120});
+    // Parked out of sight until a dialogue starts: on a wide screen its parking place is not far enough out.
+    panel.SetActive(false);
     text->rect = panel;
     auto& speaker = ui::Ribbon(panel, "Speaker", "Mara", 320).root;
     speaker.CenterAt({0, 1}, {200, -6});
@@ -201,8 +208,10 @@ void BuildStoryGamePlay(SceneObject& stage)
     const auto tint = ui::Fill(back, "viewPort", ViewTint.WithAlpha(0.35f));
     scene->viewPort = tint;
 
-    auto& picture = screen.AddChild("levelParentCanvas").SetSize(PictureSize).AnchorBottom();
-    picture.SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
+    // In the middle of the room below the progress, so that a tall screen has a band of the same size above the
+    // picture and below it, and not one wide empty band above.
+    auto& picture =
+        screen.AddChild("levelParentCanvas").SetSize(PictureSize).AnchorCenter({0, -TopLetterboxHeight / 2});
     scene->levelParentCanvas = picture;
     scene->rectMask = picture;
     scene->rectMid = picture;
