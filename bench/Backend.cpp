@@ -90,8 +90,8 @@ void BackendUnderLoad(benchmark::State& state)
             }
         }
     }
-    ReportFigure("The top 100 of 100,000 players, p99", P99(top), 20, "ms");
-    ReportFigure("The rows around a player of 100,000, p99", P99(around), 20, "ms");
+    ReportFigure(Area::Leaderboard, "The top 100 of 100,000 players, p99", P99(top), 20, "ms");
+    ReportFigure(Area::Leaderboard, "The rows around a player of 100,000, p99", P99(around), 20, "ms");
 
     std::atomic<int> errors = 0;
     std::vector<std::thread> clients;
@@ -112,7 +112,7 @@ void BackendUnderLoad(benchmark::State& state)
     for (auto& thread : clients) {
         thread.join();
     }
-    ReportFigure("Failed calls of 50 clients at once", errors, 0, "calls");
+    ReportFigure(Area::Leaderboard, "Failed calls of 50 clients at once", errors, 0, "calls");
 }
 BENCHMARK(BackendUnderLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -173,7 +173,7 @@ void HostKilledMidWrite(benchmark::State& state)
         const auto stored = store.ReadData(session.profile.playerId, "playerData").value_or("0");
         const int lost = std::max(0, acknowledged.load() - std::stoi(stored));
         state.counters["acknowledged"] = acknowledged.load();
-        ReportFigure("Acknowledged writes lost to kill -9 of the host", lost, 0, "writes");
+        ReportFigure(Area::Leaderboard, "Acknowledged writes lost to kill -9 of the host", lost, 0, "writes");
     }
 }
 BENCHMARK(HostKilledMidWrite)->Iterations(1)->Unit(benchmark::kMillisecond);

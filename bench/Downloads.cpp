@@ -70,7 +70,7 @@ void TenDownloads(benchmark::State& state)
     }
     BackgroundWork::Settle();
     std::filesystem::remove_all(root);
-    ReportFigure("The longest frame on the main thread while 10 downloads run", worst, 8, "ms");
+    ReportFigure(Area::StartUp, "The longest frame on the main thread while 10 downloads run", worst, 8, "ms");
 }
 BENCHMARK(TenDownloads)->Iterations(1);
 

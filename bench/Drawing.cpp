@@ -128,16 +128,17 @@ FrameCost MeasureFrames(benchmark::State& state, void (*build)(SceneObject&))
 void CrowdedFrame(benchmark::State& state)
 {
     const FrameCost cost = MeasureFrames(state, BuildCrowd);
-    ReportFigure("A crowded frame, on the main thread (median)", cost.mainThreadMedian, 2, "ms");
-    ReportFigure("A crowded frame, on the main thread (p99)", cost.mainThreadP99, 2, "ms");
-    ReportFigure("A crowded frame's draw calls", Renderer::DrawCalls(), 10, "");
-    ReportFigure("A crowded frame's allocations", cost.allocations / Frames, 0, "");
+    ReportFigure(Area::Engine, "A crowded frame, on the main thread (median)", cost.mainThreadMedian, 2, "ms");
+    ReportFigure(Area::Engine, "A crowded frame, on the main thread (p99)", cost.mainThreadP99, 2, "ms");
+    ReportFigure(Area::Engine, "A crowded frame's draw calls", Renderer::DrawCalls(), 10, "");
+    ReportFigure(Area::Engine, "A crowded frame's allocations", cost.allocations / Frames, 0, "");
 }
 BENCHMARK(CrowdedFrame)->Iterations(Frames);
 
 void PopupFrame(benchmark::State& state)
 {
-    ReportFigure("A popup over a picture, drawn at 540x960", MeasureFrames(state, BuildPopup).wholeMean, 16.7, "ms");
+    ReportFigure(Area::Engine, "A popup over a picture, drawn at 540x960", MeasureFrames(state, BuildPopup).wholeMean,
+                 16.7, "ms");
 }
 BENCHMARK(PopupFrame)->Iterations(Frames);
 

@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace velmora {
 
@@ -43,9 +45,31 @@ GameProcess::GameProcess(const std::filesystem::path& dataDir, const std::vector
 
 GameProcess::~GameProcess()
 {
+    Quit();
+    if (reader.joinable()) {
+        reader.join();
+    }
+    std::fclose(log);
+}
+
+void GameProcess::IgnoreTheRest()
+{
+    reader = std::thread([this] {
+        std::array<char, 4096> text{};
+        while (std::fgets(text.data(), text.size(), log) != nullptr) {
+        }
+    });
+}
+
+double GameProcess::Quit()
+{
+    if (std::exchange(ended, true)) {
+        return 0;
+    }
+    const auto start = std::chrono::steady_clock::now();
     kill(process, SIGTERM);
     waitpid(process, nullptr, 0);
-    std::fclose(log);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool GameProcess::WaitForLine(std::string_view words, std::string_view unless)
@@ -59,6 +83,17 @@ bool GameProcess::WaitForLine(std::string_view words, std::string_view unless)
         }
     }
     return false;
+}
+
+double GameProcess::ResidentMiB() const
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stod(line.substr(6)) / 1024;
+        }
+    }
+    return 0;
 }
 
 double GameProcess::CpuSeconds() const

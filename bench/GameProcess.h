@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace velmora {
@@ -23,11 +24,19 @@ public:
 
     /// Reads the log until a line holds `words` and, when given, not `unless`; false when the game ended first.
     bool WaitForLine(std::string_view words, std::string_view unless = {});
+    /// Reads the rest of the log on another thread, so that the game is never held up writing it.
+    void IgnoreTheRest();
     /// User and system time so far, in seconds.
     double CpuSeconds() const;
+    /// Its resident memory.
+    double ResidentMiB() const;
+    /// Ends it as closing the window would, and tells how many milliseconds it took to be gone.
+    double Quit();
 
 private:
     pid_t process = 0;
+    bool ended = false;
+    std::thread reader;
     std::FILE* log = nullptr;
 };
 

@@ -113,9 +113,9 @@ void ShapesAndMeshes(benchmark::State& state)
         one = best(1);
         all = best(8);
     }
-    ReportFigure("Jigsaw: shapes and meshes of 400 pieces, on 8 cores", all, 20, "ms");
+    ReportFigure(Area::Jigsaw, "Shapes and meshes of 400 pieces, on 8 cores", all, 20, "ms");
     // The target is a ceiling, so the figure is the share that 8 cores take of one core's time.
-    ReportFigure("Jigsaw: 8 cores' time for shapes and meshes, as a share of one core's", all / one, 1.0 / 3, "");
+    ReportFigure(Area::Jigsaw, "8 cores' time for shapes and meshes, as a share of one core's", all / one, 1.0 / 3, "");
 }
 BENCHMARK(ShapesAndMeshes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -144,8 +144,8 @@ void SetUp100(benchmark::State& state)
     for ([[maybe_unused]] auto iteration : state) {
         spent = SetUp(stage, 10);
     }
-    ReportFigure("Jigsaw: from the start to a playable board of 100 pieces", spent, 200, "ms");
-    ReportFigure("Jigsaw: the process with a board of 100 pieces", ResidentMiB(), 220, "MiB");
+    ReportFigure(Area::Jigsaw, "From the start to a playable board of 100 pieces", spent, 200, "ms");
+    ReportFigure(Area::Jigsaw, "The process with a board of 100 pieces", ResidentMiB(), 220, "MiB");
     // The first board also leaves the shaders compiled and the driver warm; a second one shows what a board keeps.
     const auto clear = [&stage] {
         FindInScene<Puzzle>()->Clear();
@@ -158,8 +158,9 @@ void SetUp100(benchmark::State& state)
     const double once = clear();
     const double with = (SetUp(stage, 10), ResidentMiB());
     const double after = clear();
-    ReportFigure("Jigsaw: memory that a board of 100 pieces holds", with - once, 100, "MiB");
-    ReportFigure("Jigsaw: memory that a cleared board of 100 pieces keeps", std::max(0.0, after - once), 4, "MiB");
+    ReportFigure(Area::Jigsaw, "Memory that a board of 100 pieces holds", with - once, 100, "MiB");
+    ReportFigure(Area::Jigsaw, "Memory that a cleared board of 100 pieces keeps", std::max(0.0, after - once), 4,
+                 "MiB");
 }
 BENCHMARK(SetUp100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -170,9 +171,31 @@ void SetUp400(benchmark::State& state)
     for ([[maybe_unused]] auto iteration : state) {
         spent = SetUp(stage, 20);
     }
-    ReportFigure("Jigsaw: from the start to a playable board of 400 pieces", spent, 450, "ms");
+    ReportFigure(Area::Jigsaw, "From the start to a playable board of 400 pieces", spent, 450, "ms");
 }
 BENCHMARK(SetUp400)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Boards of 100 and 400 pieces in turn, once a first board has compiled the shaders and warmed the driver.
+void SetUpGrowth(benchmark::State& state)
+{
+    Stage stage;
+    const auto measure = [&stage](int side) {
+        const double spent = SetUp(stage, side);
+        FindInScene<Puzzle>()->Object().Destroy();
+        stage.Frame();
+        return spent;
+    };
+    double few = 0;
+    double many = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        measure(10);
+        few = measure(10);
+        many = measure(20);
+    }
+    ReportFigure(Area::Jigsaw, "Start of a board of 400 pieces against one of 100 (4 times the pieces)", many / few, 4,
+                 "times");
+}
+BENCHMARK(SetUpGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// One piece follows the finger over a board of 400 loose pieces.
 void Dragging400(benchmark::State& state)
@@ -201,11 +224,11 @@ void Dragging400(benchmark::State& state)
     }
     std::ranges::sort(mainThread);
     std::ranges::sort(whole);
-    ReportFigure("Jigsaw: dragging over 400 pieces, main thread (p99)", mainThread[mainThread.size() * 99 / 100], 2,
-                 "ms");
-    ReportFigure("Jigsaw: dragging over 400 pieces, whole frame at 540x960 (p99)", whole[whole.size() * 99 / 100], 12,
-                 "ms");
-    ReportFigure("Jigsaw: dragging over 400 pieces, draw calls", Renderer::DrawCalls(), 12, "");
+    ReportFigure(Area::Jigsaw, "Dragging over 400 pieces, main thread (p99)", mainThread[mainThread.size() * 99 / 100],
+                 2, "ms");
+    ReportFigure(Area::Jigsaw, "Dragging over 400 pieces, whole frame at 540x960 (p99)", whole[whole.size() * 99 / 100],
+                 12, "ms");
+    ReportFigure(Area::Jigsaw, "Dragging over 400 pieces, draw calls", Renderer::DrawCalls(), 12, "");
 }
 BENCHMARK(Dragging400)->Iterations(300)->Unit(benchmark::kMillisecond);
 

@@ -133,7 +133,7 @@ void OpenCachedLevel(benchmark::State& state)
             work += ThreadMilliseconds() - before;
         }
     }
-    ReportFigure("Opening a cached level of 40 pieces, work", work, 100, "ms");
+    ReportFigure(Area::Pictures, "Opening a cached level of 40 pieces, work", work, 100, "ms");
 }
 BENCHMARK(OpenCachedLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -160,8 +160,8 @@ void DragAPiece(benchmark::State& state)
                      toWindow({540 + 300 * std::cos(turn), 1000 + 300 * std::sin(turn)}));
         times.push_back(game.Frame());
     }
-    ReportFigure("Dragging a piece in a level of 40, main thread (p99)", P99(times), 2, "ms");
-    ReportFigure("Dragging a piece in a level of 40, draw calls", game.mostDrawCalls, 30, "");
+    ReportFigure(Area::Pictures, "Dragging a piece in a level of 40, main thread (p99)", P99(times), 2, "ms");
+    ReportFigure(Area::Pictures, "Dragging a piece in a level of 40, draw calls", game.mostDrawCalls, 30, "");
 }
 BENCHMARK(DragAPiece)->Iterations(DragFrames);
 
@@ -203,7 +203,7 @@ void ScrollTheList(benchmark::State& state)
         few = ScrollList(game, 50);
         many = ScrollList(game, 5000);
     }
-    ReportFigure("Scrolling 5,000 levels against 50, cost of a frame", 100 * many / few, 120, "%");
+    ReportFigure(Area::Pictures, "Scrolling 5,000 levels against 50, cost of a frame", 100 * many / few, 120, "%");
 }
 BENCHMARK(ScrollTheList)->Iterations(1)->Unit(benchmark::kMillisecond);
 

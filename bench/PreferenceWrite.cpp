@@ -26,7 +26,7 @@ void PreferenceWrite(benchmark::State& state)
         Prefs().CommitFrame();
     }
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    ReportFigure("A preference write, on the main thread", spent.count() / coins, 20, "us");
+    ReportFigure(Area::Engine, "A preference write, on the main thread", spent.count() / coins, 20, "us");
 }
 BENCHMARK(PreferenceWrite);
 

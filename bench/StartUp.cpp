@@ -81,9 +81,9 @@ void StartUp(benchmark::State& state)
         }
     }
     std::filesystem::remove_all(root);
-    ReportFigure("Start-up beyond the loading screen's 2 s, first start (worst)", worst[0], 500, "ms");
-    ReportFigure("The same, while a 5,000-level pack arrives (worst)", worst[1], 500, "ms");
-    ReportFigure("The same, with 5,000 levels in the cache (worst)", worst[2], 500, "ms");
+    ReportFigure(Area::StartUp, "Start-up beyond the loading screen's 2 s, first start (worst)", worst[0], 500, "ms");
+    ReportFigure(Area::StartUp, "The same, while a 5,000-level pack arrives (worst)", worst[1], 500, "ms");
+    ReportFigure(Area::StartUp, "The same, with 5,000 levels in the cache (worst)", worst[2], 500, "ms");
 }
 BENCHMARK(StartUp)->Iterations(3);
 

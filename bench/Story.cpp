@@ -52,8 +52,8 @@ void ChapterWithEverySkeletonRunning(benchmark::State& state)
         Renderer::Finish();
     }
     std::ranges::sort(times);
-    ReportFigure("A chapter with all its skeletons running, main thread (p99)", times[times.size() * 99 / 100], 2,
-                 "ms");
+    ReportFigure(Area::Story, "A chapter with all its skeletons running, main thread (p99)",
+                 times[times.size() * 99 / 100], 2, "ms");
 }
 BENCHMARK(ChapterWithEverySkeletonRunning)->Iterations(600);
 
