@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -73,8 +74,21 @@ void DescribeVertices()
     }
 }
 
+/// Without a GPU the driver takes a few megabytes from the heap for each frame's triangles and gives them back at its
+/// end. Left to itself, the allocator would hand the top of the heap back to the system each time, and faulting it in
+/// again took a sixth of a crowded frame's main thread. Setting the first limit fixes the second, which would otherwise
+/// grow with what is freed; large pictures still come from and go back to the system.
+void KeepTheHeapForFrames()
+{
+    constexpr int KeptBytes = 16 << 20;
+    constexpr int LargestFromHeap = 4 << 20;
+    mallopt(M_TRIM_THRESHOLD, KeptBytes);
+    mallopt(M_MMAP_THRESHOLD, LargestFromHeap);
+}
+
 void SetUp()
 {
+    KeepTheHeapForFrames();
     state = std::make_unique<State>();
     glGenFramebuffers(1, &state->framebuffer);
     glGenVertexArrays(1, &state->vertexArray);
