@@ -48,6 +48,19 @@ TEST_F(OtherPopups, TheChristmasNoticeGoesAtItsButton)
     EXPECT_FALSE(notice->Object().IsActiveSelf());
 }
 
+TEST_F(OtherPopups, TheWinBoxClosesOnceTheAdvertServiceHandsBack)
+{
+    RunUntilScene("HomeScene");
+    RunSeconds(0.6);
+    const auto box = WinBox::Setup();
+    RunSeconds(0.6);
+    ASSERT_TRUE(IsShown("WinBox"));
+    EXPECT_EQ(WinBox::Setup(), box);
+    Tap("nextLevelBtn");
+    RunSeconds(0.6);
+    EXPECT_FALSE(IsShown("WinBox"));
+}
+
 TEST(RenameLength, CountsUtf16Units)
 {
     const std::vector<std::pair<std::string, int>> cases = {
