@@ -193,6 +193,7 @@ TEST_F(StartUp, TheStartUpsHelpersMakeLastingServicesAndTheServerValuesStayEmpty
     EXPECT_NE(ServiceLocator::Find<MessageBus>(), nullptr);
     const auto ticker = ApplicationStart::RegisterBehaviourService<Ticker>();
     ASSERT_TRUE(ticker);
+    EXPECT_TRUE(ticker->Object().Name().ends_with("::Ticker")) << ticker->Object().Name();
     Scenes::Load(SceneName::HOME_SCENE);
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == SceneName::HOME_SCENE && !Scenes::IsLoading(); }, 20));
     EXPECT_TRUE(ticker);

@@ -5,25 +5,11 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundations/helpers/TypeNames.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 namespace velmora {
-namespace {
-
-std::string ClassName(const std::type_info& type)
-{
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                           &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
-
-} // namespace
 
 void BaseBox::OnCreate()
 {
@@ -60,7 +46,7 @@ void BaseBox::OnDisable()
 
 void BaseBox::SetIDPopup()
 {
-    iDPopup = ClassName(typeid(*this));
+    iDPopup = FullTypeName(typeid(*this));
 }
 
 void BaseBox::DoAppear()

@@ -5,8 +5,6 @@
 #include "foundations/threads/SubThreadController.h"
 #include "services/RemoteConfigService.h"
 
-#include <cxxabi.h>
-
 #include <charconv>
 
 namespace velmora {
@@ -228,17 +226,6 @@ float RemoteConfigController::TallixFloatConfig(const std::string& /*key*/, floa
 bool RemoteConfigController::TallixBoolConfig(const std::string& /*key*/, bool defaultVal)
 {
     return defaultVal;
-}
-
-std::string RemoteConfigController::Demangle(const char* name)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
-    std::string text = status == 0 && readable ? readable.get() : name;
-    if (const auto colons = text.rfind("::"); colons != std::string::npos) {
-        text.erase(0, colons + 2);
-    }
-    return text;
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Json.h"
 #include "engine/scene/Component.h"
+#include "foundations/helpers/TypeNames.h"
 #include "platform/Log.h"
 
 #include <atomic>
@@ -88,12 +89,10 @@ public:
 
 private:
     static std::optional<std::string> ValueOf(const std::string& key);
-    static std::string Demangle(const char* name);
-
     template <class T>
     static std::string TypeName()
     {
-        return Demangle(typeid(T).name());
+        return ShortTypeName(typeid(T));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "foundations/helpers/TypeNames.h"
 #include "foundations/singletons/SingletonClass.h"
 
 #include <string_view>
@@ -29,7 +30,7 @@ T& RegisterService()
 template <class T>
 Ref<T> RegisterBehaviourService()
 {
-    auto& object = SceneObject::Stage().AddChild(typeid(T).name());
+    auto& object = SceneObject::Stage().AddChild(FullTypeName(typeid(T)));
     object.KeepAcrossScenes();
     return object.Add<T>();
 }
