@@ -1,5 +1,6 @@
 #include "engine/assets/Json.h"
 #include "support/JigsawHands.h"
+#include "support/PictureHands.h"
 #include "support/Player.h"
 
 #include <fmt/format.h>
@@ -39,7 +40,6 @@ constexpr std::array FreeJigsaws{1, 2, 4};
 /// What the first win of a picture level or a jigsaw hands over to the story.
 constexpr int PiecesForAWin = 3;
 constexpr int PiecesOfANewPlayer = 3;
-constexpr float RideAbovePointer = 300;
 /// A piece pulled from the tray rides this far above the finger at 540x960, divided by the number of columns.
 constexpr float TrayLiftTimesSide = 432;
 
@@ -357,24 +357,6 @@ protected:
         return placed;
     }
 
-    /// Lifts a piece straight up out of the strip and lets it rest so that it rides over `target`.
-    void Carry(const SeenObject& piece, Vec2 target)
-    {
-        const Vec2 from = piece.Center();
-        player->Down(from);
-        for (int step = 1; step <= 4; ++step) {
-            player->Move(from - Vec2{0, 15.0f * float(step)});
-        }
-        const Vec2 start = from - Vec2{0, 60};
-        const Vec2 end = target + Vec2{0, RideAbovePointer};
-        for (int step = 1; step <= 8; ++step) {
-            player->Move(start + (end - start) * (float(step) / 8));
-        }
-        player->Wait(0.4);
-        player->Up();
-        player->Wait(0.6);
-    }
-
     void ScrollUntilReachable(std::string_view name, std::string_view list)
     {
         for (int turn = 0; turn < 20; ++turn) {
@@ -438,7 +420,7 @@ protected:
                 won.insert(level);
                 record.wonLevels.Trying(won);
             }
-            Carry(next->first, next->second);
+            CarryFromStrip(*player, next->first, next->second);
             ++tally.moves;
             if (auto now = PlacedOnPicture(); now != placed.Now()) {
                 placed.Saw(std::move(now));
