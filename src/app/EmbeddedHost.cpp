@@ -1,8 +1,11 @@
 #include "app/EmbeddedHost.h"
 
 #include "engine/Engine.h"
+#include "host/Database.h"
+#include "host/PlayerStore.h"
 #include "host/ServiceHost.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 #include <memory>
@@ -16,6 +19,38 @@ std::unique_ptr<ServiceHost>& TheHost()
     return host;
 }
 
+void SetAside(const std::filesystem::path& database, std::string_view why)
+{
+    const auto aside = Files::SetAside(database);
+    if (!aside) {
+        throw std::runtime_error(fmt::format("its database cannot be read ({}), nor set aside", why));
+    }
+    // The log holds the newest changes, and is found by the database's name.
+    std::error_code noLog;
+    std::filesystem::rename(database.native() + "-wal", aside->native() + "-wal", noLog);
+    Log::Error("The game's own service host cannot read its database ({}); it is kept as {}, and the host starts on a "
+               "new one",
+               why, aside->string());
+}
+
+/// The host's database holds the leaderboard and the players' records. One that cannot be read is set aside, so that
+/// the game is not left offline at every start.
+std::unique_ptr<ServiceHost> StartHost(const HostOptions& options)
+{
+    const auto database = options.dataFolder / host::PlayerStore::FileName;
+    // The host writes the database's header as it opens it, so an empty one has lost what it held.
+    std::error_code error;
+    if (Files::Exists(database) && std::filesystem::file_size(database, error) == 0 && !error) {
+        SetAside(database, "it is empty");
+    }
+    try {
+        return std::make_unique<ServiceHost>(options);
+    } catch (const host::Database::Damaged& damaged) {
+        SetAside(database, damaged.what());
+    }
+    return std::make_unique<ServiceHost>(options);
+}
+
 } // namespace
 
 std::string StartEmbeddedHost()
@@ -24,9 +59,9 @@ std::string StartEmbeddedHost()
     host.reset();
     const auto& device = Device::Current();
     try {
-        host = std::make_unique<ServiceHost>(HostOptions{.dataFolder = device.DataFolder() / "host",
-                                                         .assetFolder = device.AssetsFolder(),
-                                                         .listenAddress = "127.0.0.1"});
+        host = StartHost({.dataFolder = device.DataFolder() / "host",
+                          .assetFolder = device.AssetsFolder(),
+                          .listenAddress = "127.0.0.1"});
     } catch (const std::exception& error) {
         Log::Error("The game's own service host cannot start, so the game plays offline: {}", error.what());
         return {};

@@ -12,6 +12,9 @@ constexpr int BusyTimeoutMilliseconds = 5000;
 
 void Check(int code)
 {
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        throw Database::Damaged(std::string("Database: ") + sqlite3_errstr(code));
+    }
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
         throw std::runtime_error(std::string("Database: ") + sqlite3_errstr(code));
     }

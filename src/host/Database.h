@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,6 +18,11 @@ namespace velmora::host {
 /// One SQLite connection, for one thread at a time. Every failure throws `std::runtime_error`.
 class Database {
 public:
+    /// Thrown in place of a plain error when the file's content is at fault, rather than the disk or the rights to it.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     using Values = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
 
     class Rows {
