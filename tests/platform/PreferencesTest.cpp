@@ -81,6 +81,7 @@ TEST_F(PreferencesTest, AKilledGameLeavesWholeFramesOnly)
 
         Restart();
         ASSERT_GT(Prefs().GetInt("frame"), storedFrame);
+        ASSERT_FALSE(Files::Exists(folder.path / "preferences.db-wal.damaged")) << "the log of a killed game is whole";
         storedFrame = Prefs().GetInt("frame");
         for (int key = 0; key < Keys; ++key) {
             ASSERT_EQ(Prefs().GetString(std::to_string(key)), valueAt(storedFrame));
@@ -108,6 +109,21 @@ TEST_F(PreferencesTest, ADamagedDatabaseIsSetAsideUntouched)
         EXPECT_FALSE(Prefs().HasKey("level"));
     }
     EXPECT_NE(Prefs().DamagedDatabase(), folder.path / "preferences.db.damaged") << "the first must be kept too";
+}
+
+TEST_F(PreferencesTest, ALogOfNoiseBesideTheDatabaseIsSetAsideAndTheDatabaseKept)
+{
+    Restart();
+    Prefs().SetInt("level", 9);
+    device.reset();
+    const auto log = folder.path / "preferences.db-wal";
+    const std::string noise(9000, '\x5a');
+    ASSERT_TRUE(Files::Write(log, noise));
+
+    Restart();
+    EXPECT_EQ(Files::Read(folder.path / "preferences.db-wal.damaged"), noise);
+    EXPECT_EQ(Prefs().GetInt("level"), 9);
+    EXPECT_FALSE(Prefs().DamagedDatabase());
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndRetried)

@@ -4,12 +4,43 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
 #include <utility>
 
 namespace velmora {
 namespace {
 
 constexpr std::chrono::seconds RetryInterval{1};
+/// How SQLite's write-ahead log begins: its magic number, in either byte order, then its format.
+constexpr std::array<std::uint32_t, 2> LogMagic{0x377f0682, 0x377f0683};
+constexpr std::uint32_t LogFormat = 3007000;
+
+/// SQLite passes over a log that does not begin as its own, and the newest frames in it would be lost in silence.
+void SetAsideDamagedLog(const std::filesystem::path& file)
+{
+    const std::filesystem::path log = file.native() + "-wal";
+    std::ifstream in(log, std::ios::binary);
+    std::array<unsigned char, 8> start{};
+    in.read(reinterpret_cast<char*>(start.data()), start.size());
+    const auto read = in.gcount();
+    if (read == 0) {
+        return;
+    }
+    const auto word = [&start](std::size_t at) {
+        return std::uint32_t{start[at]} << 24 | std::uint32_t{start[at + 1]} << 16 | std::uint32_t{start[at + 2]} << 8 |
+               std::uint32_t{start[at + 3]};
+    };
+    if (read == start.size() && std::ranges::count(LogMagic, word(0)) == 1 && word(4) == LogFormat) {
+        return;
+    }
+    in.close();
+    if (const auto aside = Files::SetAside(log)) {
+        Log::Error("The newest saved progress cannot be read, and was set aside as {}", aside->string());
+    }
+}
 
 } // namespace
 
@@ -35,6 +66,7 @@ void SqlitePreferences::Load(const std::filesystem::path& file)
 
 void SqlitePreferences::LoadOrStartAfresh(const std::filesystem::path& file)
 {
+    SetAsideDamagedLog(file);
     try {
         Load(file);
     } catch (const PreferenceDatabase::Error& error) {
