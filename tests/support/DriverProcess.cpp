@@ -1,7 +1,9 @@
 #include "support/DriverProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +15,7 @@
 
 namespace velmora {
 
-DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& logFile)
+DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& logPath)
 {
     // A socket in place of pipes, since writing to one whose reader has died need not raise SIGPIPE.
     std::array<int, 2> ends{};
@@ -24,7 +26,11 @@ DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::file
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    std::array<int, 2> log{};
+    if (pipe2(log.data(), O_CLOEXEC) != 0) {
+        throw std::system_error(errno, std::generic_category(), "pipe2");
+    }
+    posix_spawn_file_actions_adddup2(&actions, log[1], STDERR_FILENO);
 
     std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("velmora-drive");
     std::vector<char*> words{program.data()};
@@ -35,11 +41,16 @@ DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::file
     const int error = posix_spawn(&id, program.c_str(), &actions, nullptr, words.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
+    close(log[1]);
     if (error != 0) {
         close(ends[0]);
+        close(log[0]);
         throw std::system_error(error, std::generic_category(), program);
     }
     channel = ends[0];
+    logPipe = log[0];
+    logFile = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    pump = std::jthread([this](const std::stop_token& stop) { PumpLog(stop); });
 }
 
 DriverProcess::~DriverProcess()
@@ -49,6 +60,11 @@ DriverProcess::~DriverProcess()
         WaitForExit();
     }
     close(channel);
+    pump.request_stop();
+    pump.join();
+    CopyLog();
+    close(logPipe);
+    close(logFile);
 }
 
 std::string DriverProcess::Ask(std::string line)
@@ -72,6 +88,55 @@ void DriverProcess::Signal(int signal) const
 {
     if (id > 0) {
         kill(id, signal);
+    }
+}
+
+void DriverProcess::LimitFileSize(std::optional<std::uintmax_t> bytes) const
+{
+    rlimit limit{};
+    if (id <= 0 || prlimit(id, RLIMIT_FSIZE, nullptr, &limit) != 0) {
+        throw std::system_error(errno, std::generic_category(), "prlimit");
+    }
+    limit.rlim_cur = bytes ? static_cast<rlim_t>(*bytes) : limit.rlim_max;
+    if (prlimit(id, RLIMIT_FSIZE, &limit, nullptr) != 0) {
+        throw std::system_error(errno, std::generic_category(), "prlimit");
+    }
+}
+
+void DriverProcess::CopyLog()
+{
+    const std::scoped_lock lock(logMutex);
+    std::array<char, 65536> buffer{};
+    for (;;) {
+        pollfd ready{.fd = logPipe, .events = POLLIN};
+        if (poll(&ready, 1, 0) <= 0) {
+            return;
+        }
+        const ssize_t count = read(logPipe, buffer.data(), buffer.size());
+        if (count <= 0) {
+            return;
+        }
+        for (ssize_t written = 0; written < count;) {
+            const ssize_t now = write(logFile, buffer.data() + written, count - written);
+            if (now <= 0) {
+                return;
+            }
+            written += now;
+        }
+    }
+}
+
+void DriverProcess::PumpLog(const std::stop_token& stop)
+{
+    constexpr int WaitMilliseconds = 50;
+    while (!stop.stop_requested()) {
+        pollfd ready{.fd = logPipe, .events = POLLIN};
+        if (poll(&ready, 1, WaitMilliseconds) > 0) {
+            if ((ready.revents & POLLIN) == 0) {
+                return;
+            }
+            CopyLog();
+        }
     }
 }
 

@@ -2,16 +2,21 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace velmora {
 
-/// One run of velmora-drive. Its log is appended to a file, and it is killed if it still runs when this goes.
+/// One run of velmora-drive. Its log is appended to a file, and it is killed if it still runs when this goes. The log
+/// comes through a pipe, so that a limit on the sizes of the driver's files does not reach it.
 class DriverProcess {
 public:
-    DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& logFile);
+    DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& logPath);
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
     ~DriverProcess();
@@ -22,10 +27,20 @@ public:
     int WaitForExit();
     /// Any thread may call it while this lives.
     void Signal(int signal) const;
+    /// Limits the size of every file the driver writes, as a full disk would; nothing lifts it.
+    void LimitFileSize(std::optional<std::uintmax_t> bytes) const;
+    /// Copies into the log file what the driver has logged so far.
+    void CopyLog();
 
 private:
+    void PumpLog(const std::stop_token& stop);
+
     pid_t id = 0;
     int channel = -1;
+    int logPipe = -1;
+    int logFile = -1;
+    std::mutex logMutex;
+    std::jthread pump;
 };
 
 } // namespace velmora

@@ -247,6 +247,14 @@ std::unique_ptr<ScheduledKill> Player::KillAfter(std::chrono::steady_clock::dura
     return std::make_unique<ScheduledKill>(*process, delay);
 }
 
+void Player::FillDisk(bool full)
+{
+    if (!process) {
+        throw std::runtime_error("the game is not running");
+    }
+    process->LimitFileSize(full ? std::optional<std::uintmax_t>(0) : std::nullopt);
+}
+
 void Player::Killed()
 {
     process.reset();
@@ -266,6 +274,9 @@ void Player::Restart(std::vector<std::string> newArguments)
 
 std::string Player::LogText() const
 {
+    if (process) {
+        process->CopyLog();
+    }
     return Files::Read(folder / "log").value_or("");
 }
 

@@ -101,6 +101,8 @@ public:
     /// Sends SIGKILL from another thread once `delay` has passed, whatever the game is doing by then; the command under
     /// way then fails. The game must not be restarted or quit while it is scheduled.
     std::unique_ptr<ScheduledKill> KillAfter(std::chrono::steady_clock::duration delay);
+    /// Makes every file that the game writes refuse to grow, as a full disk would, or lifts that.
+    void FillDisk(bool full);
     /// Forgets a game that a `ScheduledKill` has ended, checking nothing.
     void Killed();
     /// Starts it again on the same data folder, after `Quit` if it still runs.
