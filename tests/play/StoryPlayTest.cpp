@@ -21,12 +21,13 @@ protected:
     int Pieces() { return player.Pref("Total_jigsaw").IsNull() ? 3 : player.Pref("Total_jigsaw").AsInt(); }
     std::string Chapter() { return player.Pref("Datas/ChapterDataSave1").AsString(); }
 
-    /// Taps through the dialogue on screen until it has gone.
+    /// Taps through the dialogue on screen until it has gone, on the words themselves, where a player taps.
     void ReadDialogue()
     {
         player.UntilShown("skipTextBtn");
         for (int tap = 0; tap < 20 && player.Sees("skipTextBtn"); ++tap) {
-            player.Tap("skipTextBtn");
+            const auto words = player.TryFind("chatBox/rect");
+            player.Tap(words ? words->Center() : player.Find("skipTextBtn").Center());
             player.Wait(0.3);
         }
         player.Wait(0.8);

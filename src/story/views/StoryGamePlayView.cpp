@@ -7,6 +7,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/widgets/Widgets.h"
 #include "foundations/pools/PoolingManager.h"
 #include "foundations/scenes/LoadSceneManager.h"
@@ -133,6 +134,8 @@ void BuildDialogue(SceneObject& screen, StoryGameScene& scene, GamePlayStoryCtrl
     text->skipTextBtn = skip;
 
     auto& panel = ui::Card(box, "rect", DialogueSize);
+    // A tap on the words goes on too, as a tap anywhere else does: the panel lets presses through to the skip button.
+    panel.Get<Image>()->raycastTarget = false;
     panel.AnchorBottom({0, 120}).SetAnchoredPosition({GenText::OffScreen, 120});
     // Parked out of sight until a dialogue starts: on a wide screen its parking place is not far enough out.
     panel.SetActive(false);
