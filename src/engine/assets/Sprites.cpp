@@ -22,13 +22,14 @@ using Index = std::map<std::string, Listing, std::less<>>;
 
 std::optional<Index> cachedIndex;
 std::map<std::string, TexturePtr> pages;
-std::map<std::string, std::future<std::optional<Bitmap>>> prefetched;
+/// Null for a page that could not be read.
+std::map<std::string, std::future<TexturePtr>> prefetched;
 
 TexturePtr LoadPage(const std::string& name)
 {
     if (auto found = prefetched.extract(name)) {
-        if (auto bitmap = found.mapped().get()) {
-            return Texture::FromBitmap(std::move(*bitmap));
+        if (auto texture = found.mapped().get()) {
+            return texture;
         }
         // Read once more, so that the error names the file.
     }
@@ -88,9 +89,15 @@ void Sprites::Prefetch(const std::filesystem::path& assetsFolder, std::string_vi
     }
     for (const auto& page : (*parsed)["pages"].Items()) {
         const std::string name = std::string(Folder) + page.AsString();
-        prefetched[name] = std::async(std::launch::async, [path = assetsFolder / name]() -> std::optional<Bitmap> {
+        // The texture's mipmaps are made there too, which would otherwise hold up the first frame.
+        prefetched[name] = std::async(std::launch::async, [path = assetsFolder / name]() -> TexturePtr {
             const auto bytes = Files::Read(path);
-            return bytes ? DecodeImage(*bytes) : std::nullopt;
+            auto bitmap = bytes ? DecodeImage(*bytes) : std::nullopt;
+            try {
+                return bitmap ? Texture::FromBitmap(std::move(*bitmap)) : nullptr;
+            } catch (const std::invalid_argument&) {
+                return nullptr;
+            }
         });
     }
 }
