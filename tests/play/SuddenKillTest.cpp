@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -40,6 +42,10 @@ constexpr std::array FreeJigsaws{1, 2, 4};
 /// What the first win of a picture level or a jigsaw hands over to the story.
 constexpr int PiecesForAWin = 3;
 constexpr int PiecesOfANewPlayer = 3;
+/// Turns of the wheel that take a picture level's strip from one end to the other.
+constexpr int StripTurns = 24;
+/// The story is played up to this step of its first chapter, which would end the chapter.
+constexpr int LastStep = 5;
 /// A piece pulled from the tray rides this far above the finger at 540x960, divided by the number of columns.
 constexpr float TrayLiftTimesSide = 432;
 
@@ -143,6 +149,10 @@ private:
 /// What the player has seen of their progress.
 struct Record {
     Timeline<int> music{1};
+    /// The story pieces paid for steps of the story.
+    Timeline<int> spentPieces{0};
+    /// The steps of the first chapter paid for.
+    Timeline<std::set<int>> paidSteps;
     Timeline<std::set<int>> wonLevels;
     Timeline<std::set<int>> wonJigsaws;
     std::map<int, Timeline<std::set<int>>> placedPictures;
@@ -154,6 +164,8 @@ struct Record {
     void KilledAt(Clock::time_point at)
     {
         music.KilledAt(at);
+        spentPieces.KilledAt(at);
+        paidSteps.KilledAt(at);
         wonLevels.KilledAt(at);
         wonJigsaws.KilledAt(at);
         for (auto& [level, placed] : placedPictures) {
@@ -188,7 +200,7 @@ std::pair<int, int> Fraction(const std::string& text)
 
 class SuddenKills : public testing::Test {
 protected:
-    enum class Play { Pictures, Jigsaws, Settings };
+    enum class Play { Pictures, Jigsaws, Story, Settings };
 
     std::mt19937 random{static_cast<unsigned>(EnvironmentNumber("VELMORA_KILL_SEED", 1))};
     std::unique_ptr<Player> player;
@@ -217,6 +229,18 @@ protected:
         return value.IsNull() ? absent : value.AsInt();
     }
 
+    /// The picture levels won, the story's among them.
+    std::set<int> CompletedLevels()
+    {
+        std::set<int> levels;
+        if (const auto saved = Json::Parse(player->Pref("saveData").AsString())) {
+            for (const auto& level : (*saved)["completedLevel"].Items()) {
+                levels.insert(level.AsInt());
+            }
+        }
+        return levels;
+    }
+
     /// Checks, after a start, everything the record can check from the home screen.
     void CheckHome()
     {
@@ -227,12 +251,11 @@ protected:
         }
         player->Wait(3);
         record.music.Kept(IntPref("ONOFF_MUSIC", 1), "the music switch");
+        // The story's own pictures are there too, under numbers of their own; the chapter's steps tell of those.
+        const auto completed = CompletedLevels();
         std::set<int> won;
-        if (const auto saved = Json::Parse(player->Pref("saveData").AsString())) {
-            for (const auto& level : (*saved)["completedLevel"].Items()) {
-                won.insert(level.AsInt());
-            }
-        }
+        std::ranges::copy_if(completed, std::inserter(won, won.end()),
+                             [](int level) { return level <= ShippedLevels; });
         record.wonLevels.Kept(won, "the won picture levels");
         std::set<int> jigsaws;
         for (const int jigsaw : FreeJigsaws) {
@@ -242,22 +265,28 @@ protected:
         }
         record.wonJigsaws.Kept(jigsaws, "the rewarded jigsaws");
 
-        // Each first win hands over its pieces once, and counts its points once.
+        // Each first win hands over its pieces once, each step is paid for once, and each win counts its points once.
         const auto wins = record.wonLevels.Now().size() + record.wonJigsaws.Now().size();
-        EXPECT_EQ(std::stoi(player->TextOf("txtJigsaw")), PiecesOfANewPlayer + PiecesForAWin * int(wins))
-            << "the story pieces on the home screen after " << wins << " wins";
+        const int pieces = std::stoi(player->TextOf("txtJigsaw"));
+        record.spentPieces.Kept(PiecesOfANewPlayer + PiecesForAWin * int(wins) - pieces,
+                                fmt::format("what {} story pieces after {} wins tell was spent", pieces, wins));
+        std::set<int> paid;
+        for (const auto& step : NumbersIn(player->Pref("Datas/ChapterDataSave1").AsString())) {
+            paid.insert(step);
+        }
+        record.paidSteps.Kept(paid, "the paid steps of the first chapter");
         int points = 0;
         bool allKnown = true;
-        for (const int level : record.wonLevels.Now()) {
+        for (const int level : completed) {
             const auto known = record.pointsOfLevel.find(level);
             allKnown = allKnown && known != record.pointsOfLevel.end();
             points += known == record.pointsOfLevel.end() ? 0 : known->second;
         }
         record.points = IntPref("iq_point", 0);
         if (allKnown) {
-            EXPECT_EQ(record.points, points) << "the points after winning " << Show(record.wonLevels.Now());
+            EXPECT_EQ(record.points, points) << "the points after winning " << Show(completed);
         } else {
-            EXPECT_GT(record.points, points) << "the points after winning " << Show(record.wonLevels.Now());
+            EXPECT_GE(record.points, points) << "the points after winning " << Show(completed);
         }
         for (auto& [level, placed] : record.placedPictures) {
             placed.Kept(NumbersIn(player->Pref(fmt::format("Datas/DataLevelSave{}", level)).AsString()),
@@ -369,6 +398,49 @@ protected:
         }
     }
 
+    /// Puts every piece of the strip on its post, telling `trying` the piece and whether it is the last before each
+    /// carry, and `carried` after it.
+    void PlaceEveryPiece(const std::string& what, const std::function<void(int, bool)>& trying,
+                         const std::function<void()>& carried)
+    {
+        // When no piece in sight has an open post, the wheel turns the strip to one end and then all the way to the
+        // other: a strip of thirty pieces takes some twenty turns.
+        int notches = -3;
+        for (int turns = 0; turns <= 3 * StripTurns;) {
+            const auto strip = StripPieces();
+            if (strip.empty()) {
+                return;
+            }
+            std::optional<std::pair<SeenObject, Vec2>> next;
+            for (const auto& piece : strip) {
+                if (piece.reachable && piece.Center().x > 40 && piece.Center().x < 1040) {
+                    if (const auto post = player->TryFind("GoalsPost " + piece.name.substr(6))) {
+                        next = {piece, post->Center()};
+                        break;
+                    }
+                }
+            }
+            if (!next) {
+                if (++turns == StripTurns) {
+                    notches = -notches;
+                }
+                player->Do(fmt::format("wheel 540 {} {}", int(strip.front().Center().y), notches));
+                player->Wait(0.3);
+                continue;
+            }
+            turns = 0;
+            trying(std::stoi(next->first.name.substr(6)), strip.size() == 1);
+            CarryFromStrip(*player, next->first, next->second);
+            ++tally.moves;
+            carried();
+        }
+        std::string left;
+        for (const auto& piece : StripPieces()) {
+            left += " " + piece.name + (player->Sees("GoalsPost " + piece.name.substr(6)) ? " (open)" : "");
+        }
+        throw std::runtime_error(fmt::format("no piece of {} can be put on an open post:{}", what, left));
+    }
+
     void PlayPicture(int level)
     {
         Tap("Tab 1");
@@ -386,53 +458,23 @@ protected:
             EXPECT_FALSE(shown.contains(std::stoi(piece.name.substr(6))))
                 << piece.name << " of level " << level << " is both on the picture and in the strip";
         }
-        // When no piece in sight has an open post, the wheel turns the strip one way and then the other.
-        int notches = -3;
-        for (int turns = 0; turns <= 16;) {
-            const auto strip = StripPieces();
-            if (strip.empty()) {
-                break;
-            }
-            std::optional<std::pair<SeenObject, Vec2>> next;
-            for (const auto& piece : strip) {
-                if (piece.reachable && piece.Center().x > 40 && piece.Center().x < 1040) {
-                    if (const auto post = player->TryFind("GoalsPost " + piece.name.substr(6))) {
-                        next = {piece, post->Center()};
-                        break;
-                    }
+        PlaceEveryPiece(
+            fmt::format("level {}", level),
+            [&](int number, bool last) {
+                auto hoped = placed.Now();
+                hoped.insert(number);
+                placed.Trying(hoped);
+                if (last) {
+                    auto won = record.wonLevels.Now();
+                    won.insert(level);
+                    record.wonLevels.Trying(won);
                 }
-            }
-            if (!next) {
-                if (++turns == 8) {
-                    notches = -notches;
+            },
+            [&] {
+                if (auto now = PlacedOnPicture(); now != placed.Now()) {
+                    placed.Saw(std::move(now));
                 }
-                player->Do(fmt::format("wheel 540 {} {}", int(strip.front().Center().y), notches));
-                player->Wait(0.3);
-                continue;
-            }
-            turns = 0;
-            const int number = std::stoi(next->first.name.substr(6));
-            auto hoped = placed.Now();
-            hoped.insert(number);
-            placed.Trying(hoped);
-            if (strip.size() == 1) {
-                auto won = record.wonLevels.Now();
-                won.insert(level);
-                record.wonLevels.Trying(won);
-            }
-            CarryFromStrip(*player, next->first, next->second);
-            ++tally.moves;
-            if (auto now = PlacedOnPicture(); now != placed.Now()) {
-                placed.Saw(std::move(now));
-            }
-        }
-        if (!StripPieces().empty()) {
-            std::string left;
-            for (const auto& piece : StripPieces()) {
-                left += " " + piece.name + (player->Sees("GoalsPost " + piece.name.substr(6)) ? " (open)" : "");
-            }
-            throw std::runtime_error(fmt::format("no piece of level {} can be put on an open post:{}", level, left));
-        }
+            });
         player->UntilShown("nextLv", 10);
         // The points count up on the win screen.
         player->Wait(3);
@@ -532,6 +574,69 @@ protected:
         player->Wait(4);
     }
 
+    void ReadDialogue()
+    {
+        for (int tap = 0; tap < 20 && player->Sees("skipTextBtn"); ++tap) {
+            Tap("skipTextBtn");
+            player->Wait(0.3);
+        }
+    }
+
+    /// The first step of the chapter that can be paid for, or whose picture waits.
+    std::optional<int> NextStep()
+    {
+        for (int step = 0; step < LastStep; ++step) {
+            if (const auto button = player->TryFind(fmt::format("Step {}", step)); button && button->reachable) {
+                return step;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void PlayStory()
+    {
+        Tap("helpStory");
+        player->UntilScene("StoryGamePlay");
+        player->Wait(1);
+        for (;;) {
+            ReadDialogue();
+            player->Wait(0.8);
+            if (player->Sees("GoalsPost 0")) {
+                PlaceEveryPiece("the story's picture", [](int, bool) {}, [] {});
+                player->Wait(3);
+                // What the story's picture added to the points, learnt as the level list learns it from its win screen.
+                const int points = IntPref("iq_point", 0);
+                for (const int level : CompletedLevels()) {
+                    if (level > ShippedLevels && !record.pointsOfLevel.contains(level)) {
+                        record.pointsOfLevel[level] = points - std::exchange(record.points, points);
+                    }
+                }
+                continue;
+            }
+            const auto step = NextStep();
+            const int before = std::stoi(player->TextOf("txtJigsaw"));
+            if (!step || std::stoi(player->TextOf(fmt::format("Step {}/Face/jigsawGroup", *step))) > before) {
+                break;
+            }
+            // A step paid for already opens its picture again, for nothing.
+            const bool paidBefore = record.paidSteps.Now().contains(*step);
+            auto paid = record.paidSteps.Now();
+            paid.insert(*step);
+            record.paidSteps.Trying(paid);
+            if (!paidBefore) {
+                record.spentPieces.Trying(record.spentPieces.Now() +
+                                          std::stoi(player->TextOf(fmt::format("Step {}/Face/jigsawGroup", *step))));
+            }
+            Tap(fmt::format("Step {}", *step));
+            player->Wait(2.4);
+            const int after = std::stoi(player->TextOf("txtJigsaw"));
+            record.paidSteps.Saw(paid);
+            record.spentPieces.Saw(record.spentPieces.Now() + before - after);
+            ++tally.moves;
+        }
+        WaitUntilKilled();
+    }
+
     void PlaySettings()
     {
         Tap("settingBtn");
@@ -553,6 +658,9 @@ protected:
         }
         if (NextJigsaw()) {
             open.insert(open.end(), 2, Play::Jigsaws);
+        }
+        if (record.paidSteps.Now().size() < LastStep) {
+            open.insert(open.end(), 2, Play::Story);
         }
         return open.at(std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(random));
     }
@@ -587,6 +695,9 @@ protected:
                 break;
             case Play::Jigsaws:
                 PlayJigsaws();
+                break;
+            case Play::Story:
+                PlayStory();
                 break;
             case Play::Settings:
                 PlaySettings();
