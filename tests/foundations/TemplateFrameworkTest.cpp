@@ -10,6 +10,7 @@
 #include "foundations/screens/CanvasPrefManager.h"
 #include "foundations/screens/ToggleChanger.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "support/EngineTest.h"
 
 namespace velmora::GameTool {
@@ -29,7 +30,11 @@ TEST_F(TemplateFrameworkTest, ADamagedValueFileIsSetAsideAndSparesTheOthers)
 
     ASSERT_TRUE(Files::Write(gold, "damaged"));
     data->Data = {};
+    std::string warned;
+    Log::SetListener([&warned](Log::Level, std::string_view line) { warned += line; });
     GameData::LoadAllData();
+    Log::SetListener({});
+    EXPECT_NE(warned.find(gold.filename().string() + ".damaged"), std::string::npos) << warned;
     EXPECT_EQ(data->Gold(), 0);
     EXPECT_FALSE(data->Vibration());
 

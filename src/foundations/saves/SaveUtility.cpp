@@ -3,6 +3,7 @@
 #include "engine/assets/Json.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 #include <array>
 
@@ -62,10 +63,16 @@ void SaveUtility<T>::LoadData(eData filename, T& vl)
     const auto path = PathOf(filename);
     if (Files::Exists(path)) {
         const auto stored = Json::Parse(ByteToString(Files::Read(path).value_or("")));
-        // A damaged file that cannot be moved away is not overwritten either.
-        if ((stored && Take((*stored)["value"], vl)) || !Files::SetAside(path)) {
+        if (stored && Take((*stored)["value"], vl)) {
             return;
         }
+        // A damaged file that cannot be moved away is not overwritten either.
+        const auto aside = Files::SetAside(path);
+        if (!aside) {
+            Log::Warning("The saved value in {} cannot be read, nor set aside", path.string());
+            return;
+        }
+        Log::Warning("The saved value in {} cannot be read; it is kept as {}", path.string(), aside->string());
     }
     SaveData(filename, vl);
 }
