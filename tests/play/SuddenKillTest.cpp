@@ -78,6 +78,19 @@ std::string Show(const std::set<Cell>& cells)
     return fmt::format("{{{}}}", fmt::join(names, " "));
 }
 
+/// A jigsaw's pieces out of the tray: those in their cells, and those lying loose on the board.
+struct BoardState {
+    std::set<Cell> placed;
+    std::set<Cell> loose;
+
+    bool operator==(const BoardState&) const = default;
+};
+
+std::string Show(const BoardState& board)
+{
+    return fmt::format("{} in place and {} loose", Show(board.placed), Show(board.loose));
+}
+
 /// One thing that the game stores, as the player saw it change: after a kill, the values that the disk may hold.
 template <class T>
 class Timeline {
@@ -156,7 +169,7 @@ struct Record {
     Timeline<std::set<int>> wonLevels;
     Timeline<std::set<int>> wonJigsaws;
     std::map<int, Timeline<std::set<int>>> placedPictures;
-    std::map<int, Timeline<std::set<Cell>>> placedJigsaws;
+    std::map<int, Timeline<BoardState>> placedJigsaws;
     /// What each won level added to the points, as its win screen showed.
     std::map<int, int> pointsOfLevel;
     int points = 0;
@@ -211,6 +224,7 @@ protected:
         int killsBeforeHome = 0;
         int moves = 0;
         int wins = 0;
+        int steps = 0;
         int profiles = 0;
     } tally;
 
@@ -497,17 +511,18 @@ protected:
         WaitUntilKilled();
     }
 
-    std::set<Cell> PlacedOnBoard(int side)
+    BoardState BoardOf(int side)
     {
         const Rect board = player->Find("Board").rect;
         const Rect tray = player->Find("Tray").rect;
-        std::set<Cell> placed;
+        BoardState state;
         for (const auto& [cell, piece] : JigsawPieces(*player)) {
-            if (piece.rect.y < tray.y && Distance(piece.Center(), CellCentre(board, side, cell)) <= 3) {
-                placed.insert(cell);
+            if (piece.rect.y < tray.y) {
+                (Distance(piece.Center(), CellCentre(board, side, cell)) <= 3 ? state.placed : state.loose)
+                    .insert(cell);
             }
         }
-        return placed;
+        return state;
     }
 
     void PlayJigsaw(int jigsaw)
@@ -522,9 +537,9 @@ protected:
         auto& placed = record.placedJigsaws[jigsaw];
         const auto [done, count] = Fraction(player->TextOf("puzzleProgressText"));
         const int side = int(std::lround(std::sqrt(count)));
-        const auto shown = PlacedOnBoard(side);
-        placed.Kept(shown, fmt::format("the placed pieces of jigsaw {}", jigsaw));
-        EXPECT_EQ(done, int(shown.size())) << "jigsaw " << jigsaw << " counts other pieces than it shows";
+        const auto shown = BoardOf(side);
+        placed.Kept(shown, fmt::format("the board of jigsaw {}", jigsaw));
+        EXPECT_EQ(done, int(shown.placed.size())) << "jigsaw " << jigsaw << " counts other pieces than it shows";
 
         const Rect board = player->Find("Board").rect;
         for (int move = 0; move < 100 && Fraction(player->TextOf("puzzleProgressText")).first < count; ++move) {
@@ -543,9 +558,10 @@ protected:
             }
             if (loose) {
                 auto hoped = placed.Now();
-                hoped.insert(loose->first);
+                hoped.placed.insert(loose->first);
+                hoped.loose.erase(loose->first);
                 placed.Trying(hoped);
-                if (int(hoped.size()) == count) {
+                if (int(hoped.placed.size()) == count) {
                     auto won = record.wonJigsaws.Now();
                     won.insert(jigsaw);
                     record.wonJigsaws.Trying(won);
@@ -553,6 +569,9 @@ protected:
                 Slide(*player, loose->second, CellCentre(board, side, loose->first));
                 ++tally.moves;
             } else if (inTray) {
+                auto hoped = placed.Now();
+                hoped.loose.insert(inTray->second);
+                placed.Trying(hoped);
                 Slide(*player, pieces.at(inTray->second).Center(),
                       board.Center() + Vec2(0, TrayLiftTimesSide / float(side)));
             } else {
@@ -560,7 +579,7 @@ protected:
                 player->Wait(0.5);
                 continue;
             }
-            if (auto now = PlacedOnBoard(side); now != placed.Now()) {
+            if (auto now = BoardOf(side); now != placed.Now()) {
                 placed.Saw(std::move(now));
             }
         }
@@ -615,24 +634,22 @@ protected:
             }
             const auto step = NextStep();
             const int before = std::stoi(player->TextOf("txtJigsaw"));
-            if (!step || std::stoi(player->TextOf(fmt::format("Step {}/Face/jigsawGroup", *step))) > before) {
+            // A step paid for already shows no price, and opens its picture again for nothing.
+            const auto price = step ? player->TryFind(fmt::format("Step {}/Face/jigsawGroup", *step)) : std::nullopt;
+            const int cost = price ? std::stoi(player->TextOf(price->path)) : 0;
+            if (!step || cost > before) {
                 break;
             }
-            // A step paid for already opens its picture again, for nothing.
-            const bool paidBefore = record.paidSteps.Now().contains(*step);
             auto paid = record.paidSteps.Now();
             paid.insert(*step);
             record.paidSteps.Trying(paid);
-            if (!paidBefore) {
-                record.spentPieces.Trying(record.spentPieces.Now() +
-                                          std::stoi(player->TextOf(fmt::format("Step {}/Face/jigsawGroup", *step))));
-            }
+            record.spentPieces.Trying(record.spentPieces.Now() + cost);
             Tap(fmt::format("Step {}", *step));
             player->Wait(2.4);
             const int after = std::stoi(player->TextOf("txtJigsaw"));
             record.paidSteps.Saw(paid);
             record.spentPieces.Saw(record.spentPieces.Now() + before - after);
-            ++tally.moves;
+            ++tally.steps;
         }
         WaitUntilKilled();
     }
@@ -729,8 +746,9 @@ TEST_F(SuddenKills, NothingSeenMoreThanASecondBeforeAKillIsLostOrDoubled)
     }
     player->Restart();
     CheckHome();
-    fmt::print("{} kills, {} of them before the home screen had been checked; {} moves, {} wins, {} profiles\n",
-               tally.kills, tally.killsBeforeHome, tally.moves, tally.wins, tally.profiles);
+    fmt::print("{} kills, {} of them before the home screen had been checked; {} moves, {} wins, {} story steps, {} "
+               "profiles\n",
+               tally.kills, tally.killsBeforeHome, tally.moves, tally.wins, tally.steps, tally.profiles);
 }
 
 } // namespace
