@@ -90,22 +90,33 @@ void JsonLinesFile::Shared::WritePending()
     }
 }
 
-/// Lines added to a file that was cut short or overwritten would be spoilt too, so such a file goes aside whole before
-/// the first line of this run.
+/// A game killed while it added lines may leave the last one cut short: that line is dropped. Lines added to a file
+/// that holds anything else would be spoilt too, so such a file goes aside whole before the first line of this run.
 void JsonLinesFile::Shared::SetAsideIfDamaged()
 {
     if (!Files::Exists(path)) {
         return;
     }
     const auto bytes = Files::Read(path);
-    bool whole = bytes && (bytes->empty() || bytes->back() == '\n');
-    for (std::size_t at = 0; whole && at < bytes->size();) {
+    const std::size_t wholeLines = bytes ? bytes->rfind('\n') + 1 : 0;
+    bool whole = bytes.has_value();
+    for (std::size_t at = 0; whole && at < wholeLines;) {
         const auto end = bytes->find('\n', at);
         const auto line = Json::Parse(std::string_view(*bytes).substr(at, end - at));
         whole = line && line->IsObject();
         at = end + 1;
     }
-    if (whole) {
+    // Each line is an object, so a line cut short begins as one.
+    const bool cutShort = bytes && wholeLines < bytes->size();
+    if (whole && cutShort && (*bytes)[wholeLines] == '{') {
+        std::error_code error;
+        std::filesystem::resize_file(path, wholeLines, error);
+        if (!error) {
+            Log::Warning("{} ends in a line cut short, which is dropped", path.string());
+            return;
+        }
+    }
+    if (whole && !cutShort) {
         return;
     }
     if (const auto aside = Files::SetAside(path)) {

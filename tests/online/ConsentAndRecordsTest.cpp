@@ -158,25 +158,28 @@ TEST_F(Records, AFileStaysBoundedAndShrugsOffADiskThatRefuses)
     EXPECT_FALSE(std::filesystem::exists(folder.path / "taken" / "events.jsonl"));
 }
 
-TEST_F(Records, ADamagedFileIsSetAsideWholeBeforeTheFirstNewLine)
+TEST_F(Records, ALineCutShortIsDroppedAndAFileOfNoiseSetAsideBeforeTheFirstNewLine)
 {
     const TemporaryFolder folder;
     const auto path = folder.path / "events.jsonl";
-    constexpr std::string_view Line = R"({"event":"earlier"})";
+    const std::string earlier = R"({"event":"earlier"})"
+                                "\n";
     struct Case {
         std::string found;
-        bool damaged;
+        std::string kept;
+        std::optional<std::string> aside;
     };
-    for (const auto& [found, damaged] :
-         {Case{std::string(Line) + "\n" + std::string(Line.substr(0, 9)), true}, Case{"\x93\x07\xfe noise\n", true},
-          Case{std::string(Line) + "\n", false}, Case{"", false}}) {
+    for (const auto& [found, kept, aside] :
+         {Case{earlier + earlier.substr(0, 9), earlier, std::nullopt},
+          Case{"\x93\x07\xfe noise\n" + earlier, "", "\x93\x07\xfe noise\n" + earlier},
+          Case{earlier, earlier, std::nullopt}, Case{"", "", std::nullopt}}) {
         SCOPED_TRACE(found);
         std::filesystem::remove_all(folder.path / "events.jsonl.damaged");
         ASSERT_TRUE(Files::Write(path, found));
         JsonLinesFile(path).Append(R"({"event":"now"})");
         ASSERT_TRUE(ReadSoon(path, "now"));
-        EXPECT_EQ(Files::Read(path), (damaged ? "" : found) + R"({"event":"now"})" + "\n");
-        EXPECT_EQ(Files::Read(folder.path / "events.jsonl.damaged"), damaged ? std::optional(found) : std::nullopt);
+        EXPECT_EQ(Files::Read(path), kept + R"({"event":"now"})" + "\n");
+        EXPECT_EQ(Files::Read(folder.path / "events.jsonl.damaged"), aside);
     }
 }
 

@@ -12,7 +12,7 @@
 
 // Each file that play leaves in the data folder is damaged in turn, three ways, and the game is started on it: it must
 // start, name the file in its log, keep the player's damaged file aside as it was found (content from the service
-// host is fetched again), and keep everything else.
+// host is fetched again, and a file of lines cut short only loses the line it ends in), and keep everything else.
 
 namespace velmora {
 namespace {
@@ -48,8 +48,8 @@ struct StoredFile {
     std::string path;
     /// Content from the service host, which is thrown away and fetched again rather than kept aside.
     bool fetched = false;
-    /// A file of lines that holds none is whole.
-    bool emptyIsWhole = false;
+    /// A file of lines: one that holds none is whole, and one cut short loses only the line it ends in.
+    bool lines = false;
 };
 
 /// A data folder after some play: the consent form answered, two pieces of a picture level placed, one piece of a
@@ -171,7 +171,8 @@ TEST(DamagedFiles, EachIsNamedAndKeptAsideOrFetchedAgainAndTheRestIsKept)
             const auto original = Files::Read(path).value();
             const auto damaged = damage.apply(original);
             ASSERT_TRUE(Files::Write(path, damaged));
-            const bool whole = damaged.empty() && file.emptyIsWhole;
+            const bool whole = damaged.empty() && file.lines;
+            const bool cutLine = file.lines && std::string_view(damage.name) == "cut short";
 
             Player player({"--data-dir", data.path.string(), "--settings", settings.string()});
             // With its progress gone, the game takes the player for a new one.
@@ -190,6 +191,9 @@ TEST(DamagedFiles, EachIsNamedAndKeptAsideOrFetchedAgainAndTheRestIsKept)
                 // It is fetched again when a screen needs it.
                 const auto now = Files::Read(path);
                 EXPECT_TRUE(!now || now == original) << "it is still there, damaged";
+            } else if (cutLine) {
+                EXPECT_TRUE(Files::Read(path).value_or("").starts_with(damaged.substr(0, damaged.rfind('\n') + 1)))
+                    << "its whole lines are not kept";
             } else if (!whole) {
                 EXPECT_TRUE(Holds(Files::Read(aside), damaged)) << "it is not kept aside as it was found";
             }
