@@ -213,7 +213,7 @@ std::pair<int, int> Fraction(const std::string& text)
 
 class SuddenKills : public testing::Test {
 protected:
-    enum class Play { Pictures, Jigsaws, Story, Settings };
+    enum class Play { Pictures, Jigsaws, Story, Settings, Leaderboard };
 
     std::mt19937 random{static_cast<unsigned>(EnvironmentNumber("VELMORA_KILL_SEED", 1))};
     std::unique_ptr<Player> player;
@@ -307,6 +307,11 @@ protected:
                         fmt::format("the stored pieces of level {}", level));
         }
         EXPECT_EQ(player->Do("stats")["faults"].AsInt(), 0);
+        // A kill must never leave a file that the next start cannot read.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(player->DataFolder())) {
+            EXPECT_EQ(entry.path().filename().string().find(".damaged"), std::string::npos) << entry.path();
+        }
+        EXPECT_EQ(player->LogText().find("cannot be read"), std::string::npos) << "a start found a damaged file";
     }
 
     int NextLevel() const
@@ -667,9 +672,20 @@ protected:
         }
     }
 
+    /// Going to the leaderboard sends the points to the service host, which stores them.
+    void PlayLeaderboard()
+    {
+        for (;;) {
+            Tap("Tab 2");
+            player->Wait(1);
+            Tap("Tab 1");
+            player->Wait(0.5);
+        }
+    }
+
     Play Choose()
     {
-        std::vector<Play> open{Play::Settings};
+        std::vector<Play> open{Play::Settings, Play::Leaderboard};
         if (NextLevel() <= ShippedLevels) {
             open.insert(open.end(), 3, Play::Pictures);
         }
@@ -718,6 +734,9 @@ protected:
                 break;
             case Play::Settings:
                 PlaySettings();
+                break;
+            case Play::Leaderboard:
+                PlayLeaderboard();
                 break;
             }
         } catch (const std::exception& error) {
