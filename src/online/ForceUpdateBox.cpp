@@ -36,7 +36,7 @@ void ForceUpdateBox::Show(bool isNothanks)
 
 void ForceUpdateBox::ForceUpdate()
 {
-    Links::OpenStore();
+    Links::OpenStore(forceUpdateBtn->Object().WorldPosition());
 }
 
 void ForceUpdateBox::NoThanks()

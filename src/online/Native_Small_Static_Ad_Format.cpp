@@ -29,12 +29,7 @@ void Native_Small_Static_Ad_Format::OnCreate()
 {
     lastTimeShow = Now();
     if (goButton) {
-        goButton->onClick.Add(this, [] {
-            const auto& link = Settings::Current().crossPromotionLink;
-            if (link.empty() || !Device::Current().OpenLink(link)) {
-                Links::OpenStore();
-            }
-        });
+        goButton->onClick.Add(this, [this] { Links::OpenCrossPromotion(goButton->Object().WorldPosition()); });
     }
 }
 

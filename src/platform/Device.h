@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -49,6 +50,16 @@ struct DeviceOptions {
 
 enum class Haptic { Selection, Success, Warning };
 
+/// How a headless device answers the links that it is asked to open.
+enum class LinkOpening {
+    /// Records them.
+    Opens,
+    /// Refuses each at once, as a machine without a browser does.
+    Refused,
+    /// Records them, and then reports each as failed, as a browser that starts and gives up does.
+    FailsLater,
+};
+
 /// The hand on the device: what the driver and tests do to it, and what they see it asked for.
 class DeviceControls {
 public:
@@ -70,6 +81,7 @@ public:
 
     /// Recorded by a headless device only.
     virtual std::vector<std::string> OpenedLinks() const = 0;
+    virtual void SetLinkOpening(LinkOpening opening) = 0;
     virtual std::vector<Haptic> PlayedHaptics() const = 0;
     virtual int NetworkSettingsOpenings() const = 0;
 };
@@ -117,11 +129,13 @@ public:
 
     virtual void SetHapticsEnabled(bool enabled) = 0;
     virtual void PlayHaptic(Haptic haptic) = 0;
-    /// Opens an http or https address in the browser. False for any other address, or when there is no browser.
-    virtual bool OpenLink(std::string_view url) = 0;
+    /// Opens an http or https address in the browser. False for any other address, or when there is no browser. When
+    /// the browser starts but then reports that it could not open the address, `failedLater` runs, on another thread.
+    virtual bool OpenLink(std::string_view url, std::function<void()> failedLater = {}) = 0;
     /// Opens a page that ships with the game, assets/pages/NAME, in the browser. False for a name that is not a plain
-    /// file name, a page that is not there, or when there is no browser. A headless device records it as a file link.
-    virtual bool OpenPage(std::string_view name) = 0;
+    /// file name, a page that is not there, or when there is no browser; `failedLater` as for `OpenLink`. A headless
+    /// device records it as a file link.
+    virtual bool OpenPage(std::string_view name, std::function<void()> failedLater = {}) = 0;
     virtual bool OpenNetworkSettings() = 0;
 
     /// Stays the same for this user on this machine, and tells nothing about either.

@@ -1,6 +1,7 @@
 #include "core/home/HomeScene.h"
 
 #include "core/boxes/BoxController.h"
+#include "core/effects/MoneyEffectController.h"
 #include "core/home/HomeController.h"
 #include "core/home/HomeTabPage.h"
 #include "core/home/UIHomeScene.h"
@@ -403,6 +404,31 @@ TEST_F(SettingsLinks, OpenTheOperatorsAddressOrElseTheGamesOwnPage)
     EXPECT_TRUE(links[0].starts_with("file://"));
     EXPECT_TRUE(links[0].ends_with("/pages/policy.html"));
     EXPECT_EQ(links[1], "https://example.com/terms");
+}
+
+TEST_F(SettingsLinks, ALinkThatDoesNotOpenSaysSoWhetherTheBrowserIsMissingOrGivesUp)
+{
+    RunUntilScene(SceneName::HOME_SCENE);
+    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    Tap("settingBtn");
+    RunSeconds(0.6);
+    const auto notices = [] {
+        int shown = 0;
+        for (const auto& effect : MoneyEffectController::Instance->poolEffect) {
+            shown += effect->Object().IsActive() && effect->textContent->GetText() == "Couldn't open the page";
+        }
+        return shown;
+    };
+    for (const auto opening : {LinkOpening::Opens, LinkOpening::Refused, LinkOpening::FailsLater}) {
+        SCOPED_TRACE(static_cast<int>(opening));
+        Device::Current().Controls().SetLinkOpening(opening);
+        for (const char* link : {"privacy", "terms"}) {
+            Tap(link);
+            RunSeconds(0.1);
+            EXPECT_EQ(notices(), opening == LinkOpening::Opens ? 0 : 1) << link;
+            RunSeconds(2);
+        }
+    }
 }
 
 TEST(HomeDate, ReadsAsWeekdayMonthAndDay)

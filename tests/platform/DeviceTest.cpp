@@ -3,6 +3,7 @@
 #include "TemporaryFolder.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Clock.h"
+#include "platform/linux/Desktop.h"
 #include "platform/linux/LockedDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,18 @@ TEST(Device, OnlyWebLinksAreOpened)
         device->OpenLink(link);
     }
     EXPECT_EQ(device->Controls().OpenedLinks(), std::vector<std::string>{"https://example.com/terms"});
+}
+
+TEST(Desktop, AProgramThatEndsWithAnErrorIsReported)
+{
+    std::atomic<int> failures = 0;
+    const auto failed = [&failures] { ++failures; };
+    EXPECT_TRUE(Desktop::Launch({"true"}, failed));
+    EXPECT_TRUE(Desktop::Launch({"false"}, failed));
+    EXPECT_TRUE(Desktop::Launch({"sh", "-c", "kill -9 $$"}, failed));
+    EXPECT_FALSE(Desktop::Launch({"velmora-no-such-program"}, failed));
+    EXPECT_TRUE(BackgroundWork::Settle(30));
+    EXPECT_EQ(failures, 2);
 }
 
 TEST(Clock, TheTrustedDateDoesNotFollowTheDeviceBack)

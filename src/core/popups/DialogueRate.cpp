@@ -68,12 +68,14 @@ void DialogueRate::RateAction()
     }
     if (countStar == StarCount) {
         UseProfile::SetCanShowRate(false);
+        // The box closes at once, so a notice of a store page that would not open floats up where it was.
+        const Vec2 at = btnConfirm->Object().WorldPosition();
         try {
             const bool inApp = RemoteConfigController::GetBoolConfig("on_review_inapp_rate", false);
             if (inApp && Device::Current().ApiLevel() >= MIN_API_LEVEL_REVIEW && reviewInAppController) {
-                reviewInAppController->ShowReview({this, [] { Links::OpenStore(); }});
+                reviewInAppController->ShowReview({this, [at] { Links::OpenStore(at); }});
             } else {
-                Links::OpenStore();
+                Links::OpenStore(at);
             }
         } catch (const std::exception& error) {
             Log::Warning("The store page could not be opened: {}", error.what());

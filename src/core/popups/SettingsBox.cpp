@@ -98,12 +98,12 @@ void SettingsBox::SetOnOffVibration()
 
 void SettingsBox::OpenPrivacy()
 {
-    Links::OpenPolicy();
+    Links::OpenPolicy(privacy->Object().WorldPosition());
 }
 
 void SettingsBox::OpenTerm()
 {
-    Links::OpenTerms();
+    Links::OpenTerms(terms->Object().WorldPosition());
 }
 
 void SettingsBox::OpenPrivacyOptions()

@@ -1,5 +1,6 @@
 #include "platform/linux/Desktop.h"
 
+#include "platform/BackgroundWork.h"
 #include "platform/Digest.h"
 #include "platform/Files.h"
 
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <sstream>
 #include <thread>
 
@@ -127,7 +129,7 @@ bool IsErrorOutputRead()
            (fstat(STDERR_FILENO, &output) == 0 && (S_ISFIFO(output.st_mode) || S_ISREG(output.st_mode)));
 }
 
-bool Launch(std::vector<std::string> command)
+bool Launch(std::vector<std::string> command, std::function<void()> onFailed)
 {
     std::vector<char*> arguments(command.size() + 1);
     std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
@@ -139,7 +141,16 @@ bool Launch(std::vector<std::string> command)
     const bool started = posix_spawnp(&child, arguments.front(), nullptr, &attributes, arguments.data(), environ) == 0;
     posix_spawnattr_destroy(&attributes);
     if (started) {
-        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+        // Held while the program runs, so that a game on a virtual clock hears of a failure before its next frame.
+        std::thread([child, onFailed = std::move(onFailed), work = BackgroundWork()] {
+            int status = 0;
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            const bool succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (!succeeded && onFailed) {
+                onFailed();
+            }
+        }).detach();
     }
     return started;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ std::string DeviceId();
 bool HasNetworkInterface();
 /// Whether standard error goes to a terminal, a pipe or a file; a launcher sends it to the journal or nowhere.
 bool IsErrorOutputRead();
-/// Starts a program without a shell, and does not wait for it. False when it is not installed.
-bool Launch(std::vector<std::string> command);
+/// Starts a program without a shell, and does not wait for it. False when it is not installed. When it ends with an
+/// error, or is killed, `onFailed` runs on the thread that watched it.
+bool Launch(std::vector<std::string> command, std::function<void()> onFailed = {});
 bool OpenNetworkSettings();
 
 } // namespace velmora::Desktop

@@ -39,8 +39,8 @@ public:
     void SetHostOnLoopback(bool onLoopback) override { hostOnLoopback = onLoopback; }
     void SetHapticsEnabled(bool enabled) override { hapticsEnabled = enabled; }
     void PlayHaptic(Haptic haptic) override;
-    bool OpenLink(std::string_view url) override;
-    bool OpenPage(std::string_view name) override;
+    bool OpenLink(std::string_view url, std::function<void()> failedLater) override;
+    bool OpenPage(std::string_view name, std::function<void()> failedLater) override;
     bool OpenNetworkSettings() override;
     const std::string& DeviceId() const override { return deviceId; }
     int ApiLevel() const override { return 0; }
@@ -52,6 +52,7 @@ private:
     void AdvanceClock(double seconds) override { clock.Advance(seconds); }
     void SetClockBack(double seconds) override { clock.SetBack(seconds); }
     std::vector<std::string> OpenedLinks() const override { return openedLinks; }
+    void SetLinkOpening(LinkOpening opening) override { linkOpening = opening; }
     std::vector<Haptic> PlayedHaptics() const override { return playedHaptics; }
     int NetworkSettingsOpenings() const override { return networkSettingsOpenings; }
 
@@ -71,7 +72,10 @@ private:
     mutable std::atomic<bool> hasInterface = true;
     mutable std::atomic<double> nextInterfaceCheck = 0;
     bool hapticsEnabled = true;
+    bool Open(std::string link, std::function<void()> failedLater);
+
     std::vector<std::string> openedLinks;
+    LinkOpening linkOpening = LinkOpening::Opens;
     std::vector<Haptic> playedHaptics;
     int networkSettingsOpenings = 0;
 };
@@ -109,32 +113,36 @@ void LinuxDevice::PlayHaptic(Haptic haptic)
     }
 }
 
-bool LinuxDevice::OpenLink(std::string_view url)
+bool LinuxDevice::Open(std::string link, std::function<void()> failedLater)
+{
+    if (!options.headless) {
+        return Desktop::Launch({"xdg-open", std::move(link)}, std::move(failedLater));
+    }
+    if (linkOpening == LinkOpening::Refused) {
+        return false;
+    }
+    openedLinks.push_back(std::move(link));
+    // A program that fails stands in for the browser, so that the failure comes the way a real one does.
+    return linkOpening == LinkOpening::Opens || Desktop::Launch({"false"}, std::move(failedLater));
+}
+
+bool LinuxDevice::OpenLink(std::string_view url, std::function<void()> failedLater)
 {
     if (!IsWebAddress(url)) {
         Log::Warning("A link was not opened, as it is not a web address");
         return false;
     }
-    if (options.headless) {
-        openedLinks.emplace_back(url);
-        return true;
-    }
-    return Desktop::Launch({"xdg-open", std::string(url)});
+    return Open(std::string(url), std::move(failedLater));
 }
 
-bool LinuxDevice::OpenPage(std::string_view name)
+bool LinuxDevice::OpenPage(std::string_view name, std::function<void()> failedLater)
 {
     const fs::path page = assetsFolder / "pages" / name;
     if (!Files::IsSafeName(name) || !fs::is_regular_file(page)) {
         Log::Warning("There is no page {} to open", name);
         return false;
     }
-    const std::string link = "file://" + fs::absolute(page).lexically_normal().string();
-    if (options.headless) {
-        openedLinks.push_back(link);
-        return true;
-    }
-    return Desktop::Launch({"xdg-open", link});
+    return Open("file://" + fs::absolute(page).lexically_normal().string(), std::move(failedLater));
 }
 
 bool LinuxDevice::OpenNetworkSettings()
