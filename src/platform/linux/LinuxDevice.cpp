@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 namespace velmora {
@@ -20,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double InterfaceCheckInterval = 1;
+/// Blocks from this size up are mapped apart from the allocator's heaps.
+constexpr int LargeBlockBytes = 1 << 20;
 
 class LinuxDevice final : public Device, private DeviceControls {
 public:
@@ -162,6 +165,10 @@ std::unique_ptr<Device> Device::Create(const DeviceOptions& options)
     // A peer that hangs up, or a file that grows past its limit, is a failed write and not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    // Pictures and masks of many megabytes are made and freed on worker threads. With its sliding threshold the
+    // allocator would soon keep such blocks in each thread's own heap, and hold on to them once freed, so that the
+    // game grew by tens of megabytes with every jigsaw opened. Mapped apart, they go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     return std::make_unique<LinuxDevice>(options);
 }
 
