@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <set>
 #include <thread>
@@ -82,6 +84,33 @@ TEST_F(ApplicationTest, JobsCompleteOnTheMainThreadWhileTheirOwnerLives)
     EXPECT_THAT(results, ElementsAre(-1, 1));
     EXPECT_TRUE(parallel.IsDone());
     EXPECT_THAT(visits, testing::Each(1));
+}
+
+TEST_F(ApplicationTest, LoopsVisitEachIndexOnceEvenManyAtOnceAndAFailingItemFailsTheLoop)
+{
+    // More loops than the pool has workers, each run from a worker and with a short last batch.
+    constexpr int Loops = 40;
+    std::vector<std::atomic<int>> visits(1003);
+    for (int loop = 0; loop < Loops; ++loop) {
+        Jobs::Run([&visits] { Jobs::ForEach(int(visits.size()), 7, [&visits](int index) { ++visits[index]; }); });
+    }
+    const Job failing = Jobs::ParallelFor(100, 3, [](int index) {
+        if (index == 50) {
+            throw std::runtime_error("broken");
+        }
+    });
+    FinishWork();
+    EXPECT_TRUE(std::ranges::all_of(visits, [](const std::atomic<int>& count) { return count == Loops; }));
+    EXPECT_TRUE(failing.Failed());
+
+    EXPECT_THROW(Jobs::ForEach(10, 1,
+                               [](int index) {
+                                   if (index == 5) {
+                                       throw std::runtime_error("broken");
+                                   }
+                               }),
+                 std::runtime_error);
+    Jobs::ForEach(0, 1, [](int) { ADD_FAILURE() << "there is no item"; });
 }
 
 TEST_F(ApplicationTest, TheSubThreadControllerSurvivesFailures)

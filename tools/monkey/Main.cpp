@@ -9,6 +9,12 @@
 int main(int argc, char** argv)
 {
     using namespace velmora;
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+    // The software renderer's own threads keep in step in ways that the thread checker cannot follow.
+    setenv("LP_NUM_THREADS", "0", 0);
+#endif
+#endif
 
     CLI::App app("Plays Velmora at random, headless, and checks that it holds up. Without --rounds it plays one round "
                  "in this process.",

@@ -1,11 +1,10 @@
 #include "engine/assets/Package.h"
 
 #include "engine/assets/Json.h"
+#include "engine/jobs/Jobs.h"
 #include "platform/Bitmap.h"
 
 #include <fmt/format.h>
-#include <tbb/parallel_for.h>
-#include <tbb/task_arena.h>
 
 namespace velmora {
 namespace {
@@ -58,11 +57,9 @@ void Package::OpenAtlas()
         throw PackageError("The package has too many pictures");
     }
     std::vector<TexturePtr> pages(names.size());
-    // Isolated, so that the main thread takes up nobody else's long job while it waits here.
-    tbb::this_task_arena::isolate([&] {
-        tbb::parallel_for(std::size_t{0}, names.size(),
-                          [&](std::size_t i) { pages[i] = DecodePage(Read(names[i].AsString())); });
-    });
+    // This thread decodes pages too, and takes up nobody else's long job while it waits here.
+    Jobs::ForEach(int(names.size()), 1,
+                  [&](int i) { pages[std::size_t(i)] = DecodePage(Read(names[std::size_t(i)].AsString())); });
     for (const Json& name : names) {
         entries.erase(name.AsString());
     }

@@ -1,5 +1,6 @@
 #include "engine/jobs/ActionQueue.h"
 
+#include "engine/jobs/HandOver.h"
 #include "platform/Device.h"
 
 #include <tbb/concurrent_queue.h>
@@ -14,6 +15,7 @@ ActionQueue::~ActionQueue() = default;
 
 void ActionQueue::Push(Action<> action)
 {
+    HandOver(items.get());
     items->push(std::move(action));
     if (Device::Exists()) {
         Device::Current().GetWindow().Wake();
@@ -23,7 +25,11 @@ void ActionQueue::Push(Action<> action)
 std::optional<Action<>> ActionQueue::Take()
 {
     Action<> action;
-    return items->try_pop(action) ? std::optional(std::move(action)) : std::nullopt;
+    if (!items->try_pop(action)) {
+        return std::nullopt;
+    }
+    TakeOver(items.get());
+    return std::move(action);
 }
 
 } // namespace velmora

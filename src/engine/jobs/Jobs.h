@@ -39,6 +39,8 @@ Job Run(std::function<void()> work, Action<> onDone = {});
 Job RunOnOwnThread(std::function<void()> work, Action<> onDone = {});
 /// Calls `item` with each index below `count`, spread over the pool in batches of at least `batchSize`.
 Job ParallelFor(int count, int batchSize, std::function<void(int)> item);
+/// The same, with this thread taking batches too, and returns once all are done. Throws what an item threw.
+void ForEach(int count, int batchSize, std::function<void(int)> item);
 
 /// Hands `onDone` what `work` returns, or nothing if it threw.
 template <class Result>

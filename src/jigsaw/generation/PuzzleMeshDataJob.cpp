@@ -70,7 +70,7 @@ Mesh PuzzleMeshDataJob::GetMesh() const
     Mesh mesh;
     mesh.vertices.resize(firstVertex.back());
     mesh.indices.resize(firstIndex.back());
-    Jobs::ParallelFor(int(pieces.size()), 8, [this, &mesh, &firstVertex, &firstIndex](int index) {
+    Jobs::ForEach(int(pieces.size()), 8, [this, &mesh, &firstVertex, &firstIndex](int index) {
         const Piece& piece = pieces[std::size_t(index)];
         const Vec2 corner = CellInLayout(piece);
         const std::size_t vertex = firstVertex[std::size_t(index)];
@@ -81,7 +81,7 @@ Mesh PuzzleMeshDataJob::GetMesh() const
         for (std::size_t i = 0; i < piece.triangles.size(); ++i) {
             mesh.indices[first + i] = std::uint32_t(vertex) + piece.triangles[i];
         }
-    }).Complete();
+    });
     Log::Info("Mesh created in {}ms. Verts: {}",
               (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1), mesh.vertices.size());
     return mesh;
