@@ -9,6 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size)
     try {
         const auto data = Skeletons::Load(Package::Open({bytes, size}), "figure");
         Skeleton skeleton(data);
+        for (const auto& skin : data->skins) {
+            skeleton.SetSkin(skin);
+        }
         AnimationState state(data);
         for (const auto& animation : data->animations) {
             state.SetAnimation(0, animation.name, true);
