@@ -1,5 +1,6 @@
 #include "online/Native_Small_Static_Ad_Format.h"
 
+#include "core/home/HomeScene.h"
 #include "core/links/Links.h"
 #include "engine/assets/Sprites.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +15,8 @@
 #include "services/Settings.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace velmora {
 namespace {
@@ -23,6 +26,20 @@ DateTime Now()
     return Device::Current().GetClock().Now();
 }
 
+std::optional<int> TabOf(std::string_view destination)
+{
+    if (destination == "story") {
+        return HomeScene::StoryTab;
+    }
+    if (destination == "pictures") {
+        return HomeScene::PicturesTab;
+    }
+    if (destination == "jigsaw") {
+        return HomeScene::JigsawTab;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void Native_Small_Static_Ad_Format::OnCreate()
@@ -30,6 +47,9 @@ void Native_Small_Static_Ad_Format::OnCreate()
     lastTimeShow = Now();
     if (goButton) {
         goButton->onClick.Add(this, [this] { Links::OpenCrossPromotion(goButton->Object().WorldPosition()); });
+    }
+    if (callToActionButton) {
+        callToActionButton->onClick.Add(this, &Native_Small_Static_Ad_Format::GoToDestination);
     }
 }
 
@@ -115,6 +135,10 @@ void Native_Small_Static_Ad_Format::OnLoaded()
     Ad_Title->SetText(advert.headline);
     Ad_Description->SetText(advert.body);
     Ad_Calltoactiontext->SetText(advert.callToAction);
+    destination = advert.destination;
+    if (callToActionButton) {
+        callToActionButton->Object().SetActive(TabOf(destination).has_value());
+    }
     if (mainPanel) {
         mainPanel->SetActive(true);
     }
@@ -130,6 +154,13 @@ void Native_Small_Static_Ad_Format::OnFailed()
     // A pause before the next try, so that a network that keeps failing is not asked again at once.
     if (Object().IsActive()) {
         StartRoutine(StartRoutineLoop(WaitTime));
+    }
+}
+
+void Native_Small_Static_Ad_Format::GoToDestination()
+{
+    if (const auto tab = TabOf(destination)) {
+        HomeScene::GoToTab(*tab);
     }
 }
 

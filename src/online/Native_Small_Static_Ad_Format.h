@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "platform/DateTime.h"
 
+#include <string>
+
 namespace velmora {
 
 class Button;
@@ -24,7 +26,11 @@ public:
     Ref<Image> Ad_Icon;
     Ref<SceneObject> Ad_Choices;
     Ref<Button> goButton;
+    /// Around `Ad_Calltoactiontext`. Shown only for an advert that leads somewhere in the game, which it then opens.
+    Ref<Button> callToActionButton;
 
+    /// Where the advert on show leads in the game; see `NativeAdContent::destination`.
+    std::string destination;
     bool isInited = false;
     bool disconnectInternet = false;
     DateTime lastTimeShow;
@@ -41,6 +47,7 @@ private:
     void OnLoaded();
     void OnFailed();
     void ScheduleReload(double seconds);
+    void GoToDestination();
 
     RoutineHandle reloadNative;
     bool subscribed = false;

@@ -19,6 +19,9 @@ struct NativeAdContent {
     /// A sprite name; empty when the advert has no icon.
     std::string icon;
     bool hasAdChoices = false;
+    /// For an advert about one of this game's own modes, the tab of the home screen where it leads: "story",
+    /// "pictures" or "jigsaw". Empty for any other advert.
+    std::string destination;
 };
 
 /// One advert network. It holds at most one advert of each format. Loading is asynchronous, and every outcome arrives

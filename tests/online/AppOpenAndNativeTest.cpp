@@ -103,6 +103,7 @@ TEST_F(NativePanel, AFailedLoadWaitsFiveSecondsAndALoadedOneTakesThePromotionsPl
     EXPECT_TRUE(panel->mainPanel->IsActive());
     EXPECT_FALSE(panel->goButton->Object().IsActive());
     EXPECT_EQ(panel->Ad_Title->GetText(), "Native");
+    EXPECT_FALSE(panel->callToActionButton->Object().IsActive()) << "an advert that leads nowhere in the game";
     RunSeconds(20.2);
     EXPECT_EQ(second->LoadsOf(AdFormat::Native), 3) << "reloaded every 20 s";
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
 namespace velmora {
 namespace {
 
@@ -139,6 +143,41 @@ TEST_F(HouseAdverts, AnInPlayInterstitialComesAfterItsNoticeOnceTheLevelTimeAndP
     player.Tap("CloseAdvert");
     player.Wait(0.5);
     EXPECT_FALSE(player.Sees("HouseInterstitial"));
+}
+
+TEST_F(HouseAdverts, TheSettingsNativeAdvertLeadsToTheModeItShowsFromTheHomeScreenOrALevel)
+{
+    const std::map<std::string, std::string> pageOf{
+        {"Picture levels", "PicturesPage"}, {"Jigsaws", "JigsawPage"}, {"The story", "StoryPage"}};
+    const auto openTheAdvert = [&] {
+        player.Tap("settingBtn");
+        // Past the popup's opening and the panel's next load.
+        player.Wait(1);
+        player.UntilShown("Ad_Calltoaction", 5);
+        const auto title = player.TextOf("Ad_Title");
+        player.Tap("Ad_Calltoaction");
+        return title;
+    };
+    std::set<std::string> shown;
+    for (int round = 0; round < 3; ++round) {
+        const auto title = openTheAdvert();
+        SCOPED_TRACE(title);
+        player.Wait(0.6);
+        EXPECT_FALSE(player.Sees("SettingsBox"));
+        ASSERT_TRUE(pageOf.contains(title));
+        EXPECT_TRUE(player.Sees(pageOf.at(title)));
+        shown.insert(title);
+        // The next card comes with the panel's next load.
+        player.Wait(21);
+    }
+    EXPECT_GE(shown.size(), 2U);
+
+    player.Tap("Tab 1");
+    OpenFirstLevel();
+    const auto title = openTheAdvert();
+    player.UntilScene("HomeScene");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees(pageOf.at(title))) << title;
 }
 
 /// The service host, with an operator's remote configuration that holds that update rule.

@@ -1,6 +1,9 @@
 #include "core/home/HomeScene.h"
 
+#include "core/boxes/BaseBox.h"
+#include "core/boxes/BoxController.h"
 #include "core/events/VelmoraEventData.h"
+#include "core/home/HomeController.h"
 #include "core/home/HomeTabPage.h"
 #include "core/popups/ConfirmBox.h"
 #include "core/popups/SettingsBox.h"
@@ -10,6 +13,7 @@
 #include "core/sound/MusicManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundations/constants/SceneName.h"
 #include "foundations/scenes/Button2State.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -22,6 +26,8 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -94,7 +100,9 @@ void HomeScene::RestoreTab()
 {
     // Coming back from a story or a jigsaw opens the tab that was left. Either way only the shown tab's page stays
     // visible, so a page that the scene showed at first does not linger under the restored one.
-    if (UseProfile::BackFromStoryToHome()) {
+    if (const int asked = std::exchange(tabOfNextLoad, -1); asked >= 0) {
+        ShowTab(asked);
+    } else if (UseProfile::BackFromStoryToHome()) {
         ShowTab(StoryTab);
         UseProfile::SetBackFromStoryToHome(false);
     } else if (UseProfile::BackFromJigsawToHome()) {
@@ -166,6 +174,22 @@ void HomeScene::SelectTable(int index)
 {
     PlayClick();
     ShowTab(std::clamp(index, 0, TabCount - 1));
+}
+
+void HomeScene::GoToTab(int index)
+{
+    const auto& home = HomeController::Instance;
+    if (!home || !home->homeScene) {
+        tabOfNextLoad = std::clamp(index, 0, TabCount - 1);
+        GameController::LoadScene(SceneName::HOME_SCENE);
+        return;
+    }
+    if (BoxController::Instance) {
+        for (const auto& box : BoxController::Instance->Stack() | std::views::reverse) {
+            box->Close();
+        }
+    }
+    home->homeScene->SelectTable(index);
 }
 
 void HomeScene::OnSelectStory()

@@ -67,6 +67,9 @@ public:
     void Init();
     /// Switches to tab `index`, with a click.
     void SelectTable(int index);
+    /// Takes the player to tab `index` of the home screen from wherever they are: on the home screen the popups over
+    /// it close, and from any other screen the home screen loads with that tab.
+    static void GoToTab(int index);
     /// Points the story pieces at the current chapter.
     void InitHelpStoryIcon();
     /// Hands over the story pieces won meanwhile.
@@ -93,6 +96,8 @@ private:
     void ShowStoryPieces();
 
     int selectedTab = -1;
+    /// What `GoToTab` asked of the next home screen, or -1.
+    static inline int tabOfNextLoad = -1;
 };
 
 } // namespace velmora

@@ -79,6 +79,7 @@ Ref<Native_Small_Static_Ad_Format> BuildNativePanel(SceneObject& parent)
     panel->Ad_Description->Object().AnchorBottomLeft({180, 22});
     const auto cta = ui::AdvertButton(main, "Ad_Calltoaction", "Play", {180, 110});
     cta->Object().AnchorRight({-24, 0});
+    panel->callToActionButton = cta;
     panel->Ad_Calltoactiontext = cta->label;
     main.SetActive(false);
     return panel;

@@ -14,11 +14,11 @@ constexpr float CloseOffset = 40;
 
 const std::array<HouseCard, 3> Cards{{
     {"picture", "Picture levels", "Find every object its place, and watch a cosy room come to life.",
-     "Find every object its place."},
+     "Find every object its place.", "pictures"},
     {"piece", "Jigsaws", "Ten hand-drawn jigsaws to piece together, from 16 pieces up to 100.",
-     "Ten hand-drawn jigsaws to piece together."},
+     "Ten hand-drawn jigsaws to piece together.", "jigsaw"},
     {"book", "The story", "Spend the pieces you earn to mend the village, chapter by chapter.",
-     "Mend the village, chapter by chapter."},
+     "Mend the village, chapter by chapter.", "story"},
 }};
 
 /// The mark that tells an advert from the game.

@@ -14,6 +14,8 @@ struct HouseCard {
     std::string line;
     /// For a banner.
     std::string shortLine;
+    /// Where in the game its call to action leads; see `NativeAdContent::destination`.
+    std::string destination;
 };
 
 const HouseCard& HouseCardAt(int index);

@@ -131,7 +131,8 @@ NativeAdContent HouseAdverts::Native() const
             .body = shown.shortLine,
             .callToAction = "Play",
             .icon = "icon-" + shown.icon,
-            .hasAdChoices = true};
+            .hasAdChoices = true,
+            .destination = shown.destination};
 }
 
 void HouseAdverts::Hide(AdFormat format)
