@@ -12,6 +12,7 @@
 #include "core/popups/DialogueRate.h"
 #include "core/popups/OtherPopups.h"
 #include "core/popups/views/PopupViews.h"
+#include "core/saves/SaveTroubleNotice.h"
 #include "core/sound/MusicManager.h"
 #include "core/startup/ApplicationStart.h"
 #include "engine/scene/Scenes.h"
@@ -67,6 +68,7 @@ void RunStartUpHooks()
     BoxController::Init();
     MusicManager::CreateForRun();
     MoneyEffectController::CreateForRun();
+    SaveTroubleNotice::CreateForRun();
     SyncUtilities::Init();
     const auto& server = Settings::Current().server;
     SetServiceAddress(server.empty() ? StartEmbeddedHost() : server);

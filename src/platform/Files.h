@@ -32,6 +32,11 @@ Result Remove(const Path& path);
 Result CreateFolder(const Path& path);
 /// Renames an unreadable file to "NAME.damaged" (then "NAME.damaged-2", ...) and tells where it went.
 std::optional<Path> SetAside(const Path& path);
+/// Remembers for the run that something of the player's could not be read and was kept aside, so that the game can
+/// say so. Cached content, which is simply fetched again, is not noted. Safe from any thread.
+void NoteUnreadable(std::string what);
+/// All that was noted in this run, oldest first.
+std::vector<std::string> Unreadable();
 
 /// Whether a plain file is there; a folder does not count.
 bool Exists(const Path& path);

@@ -50,6 +50,8 @@ struct StoredFile {
     bool fetched = false;
     /// A file of lines: one that holds none is whole, and one cut short loses only the line it ends in.
     bool lines = false;
+    /// The player's own progress, which the player is told of when it cannot be read.
+    bool progress = false;
 };
 
 /// A data folder after some play: the consent form answered, two pieces of a picture level placed, one piece of a
@@ -151,8 +153,8 @@ TEST(DamagedFiles, EachIsNamedAndKeptAsideOrFetchedAgainAndTheRestIsKept)
     // A picture of the home screen; the built-in level pack is read from the game's own files.
     const auto picture = std::filesystem::relative(statics.front(), played).string();
     const std::vector<StoredFile> stored{
-        {"preferences.db"},
-        {board},
+        {.path = "preferences.db", .progress = true},
+        {.path = board, .progress = true},
         {"remote-config/active.json"},
         {"remote-config/fetched.json"},
         {picture, true},
@@ -185,6 +187,8 @@ TEST(DamagedFiles, EachIsNamedAndKeptAsideOrFetchedAgainAndTheRestIsKept)
             if (!whole) {
                 EXPECT_NE(log.find(path.filename().string()), std::string::npos) << "the log does not name it";
             }
+
+            EXPECT_EQ(player.SeesText("could not be read"), file.progress && !whole) << "what the player is told";
 
             const auto aside = path.native() + ".damaged";
             if (file.fetched) {

@@ -90,6 +90,8 @@ TEST_F(FullDisk, TheGamePlaysOnSaysWhatItCannotWriteAndLosesNothingStored)
     EXPECT_EQ(std::ranges::count(Placed(), ','), 2) << "the game does not play on";
     EXPECT_FALSE(player.Try("flush")["ok"].AsBool());
     EXPECT_NE(player.LogText().find("The progress cannot be saved"), std::string::npos);
+    player.Wait(1.5);
+    EXPECT_TRUE(player.SeesText("cannot be saved right now")) << "the player is not told";
     player.Tap("homeBtn");
     player.UntilScene("HomeScene");
     player.Kill();
@@ -112,8 +114,11 @@ TEST_F(FullDisk, TheGamePlaysOnSaysWhatItCannotWriteAndLosesNothingStored)
     player.FillDisk(true);
     PlaceOne();
     player.Wait(1.5);
+    EXPECT_TRUE(player.Sees("SaveTroubleStrip"));
     player.FillDisk(false);
     EXPECT_TRUE(player.Try("flush")["ok"].AsBool());
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("SaveTroubleStrip")) << "the strip stays once the progress is saved again";
     const auto caughtUp = Placed();
     player.Kill();
     player.Restart();

@@ -3,6 +3,7 @@
 #include "content/levels/LevelConfigUtilities.h"
 #include "core/profile/UseProfile.h"
 #include "engine/assets/Json.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
@@ -159,6 +160,7 @@ void SaveController::LoadFromDisk()
         // Kept, so that the completions in it can still be recovered by hand.
         Prefs().SetString(DamagedPath, text);
         Log::Error("The stored level completions cannot be read; they are kept under \"{}\"", DamagedPath);
+        Files::NoteUnreadable(DamagedPath);
     }
 }
 

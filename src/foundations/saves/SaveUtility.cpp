@@ -73,6 +73,7 @@ void SaveUtility<T>::LoadData(eData filename, T& vl)
             return;
         }
         Log::Warning("The saved value in {} cannot be read; it is kept as {}", path.string(), aside->string());
+        Files::NoteUnreadable(aside->string());
     }
     SaveData(filename, vl);
 }

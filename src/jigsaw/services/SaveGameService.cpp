@@ -34,6 +34,7 @@ std::optional<SavedGameData> Load(const Files::Path& file)
     if (!game) {
         const Files::Path keptAs = Files::SetAside(file).value_or(file);
         Log::Warning("A saved puzzle cannot be read. It is kept as {}", keptAs.string());
+        Files::NoteUnreadable(keptAs.string());
     }
     return game;
 }

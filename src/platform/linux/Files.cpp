@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <mutex>
 
 namespace velmora::Files {
 namespace {
@@ -144,6 +145,35 @@ std::optional<Path> SetAside(const Path& path)
     }
     fs::rename(path, aside, error);
     return error ? std::nullopt : std::optional(aside);
+}
+
+namespace {
+
+struct UnreadableList {
+    std::mutex mutex;
+    std::vector<std::string> noted;
+};
+
+UnreadableList& Noted()
+{
+    static UnreadableList list;
+    return list;
+}
+
+} // namespace
+
+void NoteUnreadable(std::string what)
+{
+    auto& list = Noted();
+    std::scoped_lock lock(list.mutex);
+    list.noted.push_back(std::move(what));
+}
+
+std::vector<std::string> Unreadable()
+{
+    auto& list = Noted();
+    std::scoped_lock lock(list.mutex);
+    return list.noted;
 }
 
 bool Exists(const Path& path)

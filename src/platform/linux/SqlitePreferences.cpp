@@ -39,6 +39,7 @@ void SetAsideDamagedLog(const std::filesystem::path& file)
     in.close();
     if (const auto aside = Files::SetAside(log)) {
         Log::Error("The newest saved progress cannot be read, and was set aside as {}", aside->string());
+        Files::NoteUnreadable(aside->string());
     }
 }
 
@@ -77,6 +78,7 @@ void SqlitePreferences::LoadOrStartAfresh(const std::filesystem::path& file)
         }
         Log::Error("The saved progress is damaged ({}), and was set aside as {}", error.what(),
                    damagedDatabase->string());
+        Files::NoteUnreadable(damagedDatabase->string());
         // The log holds the newest frames, and is found by the database's name.
         std::error_code noLog;
         std::filesystem::rename(file.native() + "-wal", damagedDatabase->native() + "-wal", noLog);
