@@ -99,5 +99,28 @@ TEST_F(OtherPopups, ANameOutsideItsLimitsIsRefusedAndAnEmptyOneCloses)
     EXPECT_FALSE(box->Object().IsActive());
 }
 
+TEST_F(OtherPopups, EnterInTheNameFieldSavesAsTheButtonDoes)
+{
+    RunUntilScene("HomeScene");
+    const auto box = PopupRename::Setup({});
+    box->Show();
+    RunSeconds(0.6);
+    Tap("txtName");
+    Type("Al");
+    Press(Key::Enter);
+    RunFrames(1);
+    const auto& pool = MoneyEffectController::Instance->poolEffect;
+    ASSERT_FALSE(pool.empty());
+    EXPECT_EQ(pool.back()->textContent->GetText(), "Name less than 3 characters");
+    EXPECT_TRUE(box->Object().IsActive());
+
+    Tap("txtName");
+    Press(Key::Backspace);
+    Press(Key::Backspace);
+    Press(Key::Enter);
+    RunFrames(1);
+    EXPECT_FALSE(box->Object().IsActive()) << "an empty name closes the box";
+}
+
 } // namespace
 } // namespace velmora

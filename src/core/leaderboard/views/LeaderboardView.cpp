@@ -191,6 +191,8 @@ Ref<PopupRename> BuildPopupRename(SceneObject& parent)
     box->confirmBtn = ui::PrimaryButton(frame.body, "confirmBtn", "Save", {400, 144});
     box->confirmBtn->Object().AnchorBottom();
     box->confirmBtn->onClick.Add(box.Get(), &PopupRename::Rename);
+    // Enter in the field saves, as the button does.
+    box->txtName->onSubmit.Add(box.Get(), [rename = box.Get()](const std::string& /*name*/) { rename->Rename(); });
     return box;
 }
 
