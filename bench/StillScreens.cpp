@@ -33,6 +33,10 @@ double ProcessSeconds()
 /// The game's own frame loop in this process, in a window of 540x960 (offscreen when there is no display), on a
 /// profile that has answered the consent form and seen the story, without adverts. While it runs, `watch` is called
 /// on another thread once `ready` has held on the main thread.
+///
+/// Without a display the window's waits for events poll every millisecond, which costs a still screen a few tenths of a
+/// per cent of a core and a minimised one about a whole per cent, that a desktop does not spend; under a display,
+/// presenting each drawn frame costs more instead.
 void RunGame(benchmark::State& state, const std::string& scene, std::function<bool()> ready,
              const std::function<void(Application&)>& watch)
 {
