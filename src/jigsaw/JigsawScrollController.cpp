@@ -199,56 +199,21 @@ void JigsawScrollController::InitSize()
 {
     const float width = scroller->Object().Size().x;
     const bool wide = Screen::WindowSize().x > int(Screen::ReferenceSize.x);
-    cellsPerRow = wide ? 3 : 2;
+    NumberOfCellsPerRow = wide ? 3 : 2;
     const float side = std::trunc(wide ? width / 3 : width * 0.5f);
-    cellSize = {side * float(cellsPerRow), side};
-}
-
-void JigsawScrollController::OnRectChanged()
-{
-    resized = true;
-}
-
-void JigsawScrollController::Update()
-{
-    // A window that changes its width changes how many puzzles fit a row, and how large they are.
-    if (!std::exchange(resized, false) || data.empty()) {
-        return;
-    }
-    const int perRow = cellsPerRow;
-    const Vec2 size = cellSize;
-    InitSize();
-    if (cellsPerRow == perRow && cellSize == size) {
-        return;
-    }
-    const auto& shown = scroller->ActiveCells();
-    const int firstShown = shown.empty() ? 0 : shown.front()->DataIndex() * perRow;
-    // The rows that were made for the old width go, spare ones too.
-    scroller->ClearAll();
-    scroller->Refresh();
-    scroller->JumpToDataIndex(firstShown / cellsPerRow);
-}
-
-int JigsawScrollController::GetNumberOfCells(RecyclingList& /*list*/)
-{
-    return int(std::ceil(float(data.size()) / float(cellsPerRow)));
-}
-
-float JigsawScrollController::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/)
-{
-    return cellSize.y;
+    cellSize = {side * float(NumberOfCellsPerRow), side};
 }
 
 Ref<RecyclingCell> JigsawScrollController::GetCellView(RecyclingList& list, int dataIndex)
 {
-    const int cells = cellsPerRow;
+    const int cells = NumberOfCellsPerRow;
     const auto row = list.GetCell<JigsawGridSimulate>([cells](SceneObject& parent) { return BuildRow(parent, cells); },
                                                       cells == 2 ? "two" : "three");
     row->Object().SetName("Cell " + std::to_string(dataIndex));
     for (const auto& cell : row->rowCellViews) {
         cell->box = box;
     }
-    row->SetData(data, resultDictionary, dataIndex * cellsPerRow);
+    row->SetData(data, resultDictionary, dataIndex * NumberOfCellsPerRow);
     return row;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/scene/Templates.h"
-#include "engine/ui/RecyclingList.h"
+#include "engine/ui/RecyclingGrid.h"
 #include "jigsaw/services/SavedGameData.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,30 +56,22 @@ public:
 };
 
 /// The jigsaw tab's list of every puzzle in the catalogue, two or three to a row.
-class JigsawScrollController : public Component, public RecyclingListSource {
+class JigsawScrollController : public RecyclingGrid {
 public:
-    Ref<RecyclingList> scroller;
     Ref<SelectJigsawLevelBox> box;
 
     /// Reads the catalogue and the saved boards again, and refills the list.
     void Init();
-    void InitSize();
-    int NumberOfCellsPerRow() const { return cellsPerRow; }
+    void InitSize() override;
 
-    int GetNumberOfCells(RecyclingList& list) override;
-    float GetCellViewSize(RecyclingList& list, int dataIndex) override;
     Ref<RecyclingCell> GetCellView(RecyclingList& list, int dataIndex) override;
 
 protected:
-    void OnRectChanged() override;
-    void Update() override;
+    std::size_t EntryCount() const override { return data.size(); }
 
 private:
     std::vector<std::shared_ptr<PuzzleInfoObject>> data;
     SavedGames resultDictionary;
-    Vec2 cellSize{540, 540};
-    int cellsPerRow = 2;
-    bool resized = false;
 };
 
 /// The box of a finished puzzle: look at it again, or start it afresh.

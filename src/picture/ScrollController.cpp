@@ -25,31 +25,6 @@ void ScrollController::InitSize()
     cellSize = {side * static_cast<float>(NumberOfCellsPerRow), side};
 }
 
-void ScrollController::OnRectChanged()
-{
-    resized = true;
-}
-
-void ScrollController::Update()
-{
-    // A window that changes its width changes how many levels fit a row, and how large they are.
-    if (!std::exchange(resized, false) || !_data) {
-        return;
-    }
-    const int perRow = NumberOfCellsPerRow;
-    const Vec2 size = cellSize;
-    InitSize();
-    if (NumberOfCellsPerRow == perRow && cellSize == size) {
-        return;
-    }
-    const auto& shown = scroller->ActiveCells();
-    const int firstShown = shown.empty() ? 0 : shown.front()->DataIndex() * perRow;
-    // The rows that were made for the old width go, spare ones too.
-    scroller->ClearAll();
-    scroller->Refresh();
-    scroller->JumpToDataIndex(firstShown / NumberOfCellsPerRow);
-}
-
 void ScrollController::AddData(std::shared_ptr<const std::vector<LevelData>> data)
 {
     _data = data ? std::move(data) : std::make_shared<const std::vector<LevelData>>();
@@ -84,17 +59,6 @@ void ScrollController::Reload(int storedLevel)
     if (row >= 0) {
         scroller->JumpToDataIndex(row);
     }
-}
-
-int ScrollController::GetNumberOfCells(RecyclingList& /*list*/)
-{
-    const auto count = static_cast<float>(_data ? _data->size() : 0);
-    return static_cast<int>(std::ceil(count / static_cast<float>(NumberOfCellsPerRow)));
-}
-
-float ScrollController::GetCellViewSize(RecyclingList& /*list*/, int /*dataIndex*/)
-{
-    return cellSize.y;
 }
 
 Ref<RecyclingCell> ScrollController::GetCellView(RecyclingList& list, int dataIndex)

@@ -3,8 +3,9 @@
 #include "content/levels/LevelData.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Templates.h"
-#include "engine/ui/RecyclingList.h"
+#include "engine/ui/RecyclingGrid.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -15,40 +16,31 @@ class GridSimulate;
 
 /// The grid of the pictures tab: two levels to a row, three on a screen wider than the reference, in a list that makes
 /// only the rows in sight.
-class ScrollController : public Component, public RecyclingListSource {
+class ScrollController : public RecyclingGrid {
 public:
     static constexpr float ReferenceWidth = 1080;
 
     std::shared_ptr<const std::vector<LevelData>> _data;
-    Ref<RecyclingList> scroller;
     Template<GridSimulate> cellViewTemplate2;
     Template<GridSimulate> cellViewTemplate3;
-    /// x is a row's width, y its height, which is also a cell's side.
-    Vec2 cellSize{0, 0};
-    int NumberOfCellsPerRow = 2;
     MaterialPtr grayMaterial = Material::Grey();
     /// Shown in place of an empty list; may be null.
     Ref<SceneObject> emptyNote;
 
     void Init();
-    void InitSize();
+    void InitSize() override;
     /// Shows these levels, and scrolls to the row before the one the player is at.
     void AddData(std::shared_ptr<const std::vector<LevelData>> data);
     void InitScroller();
     void InitScrollerEditorChoice();
 
-    int GetNumberOfCells(RecyclingList& list) override;
-    float GetCellViewSize(RecyclingList& list, int dataIndex) override;
     Ref<RecyclingCell> GetCellView(RecyclingList& list, int dataIndex) override;
 
 protected:
-    void OnRectChanged() override;
-    void Update() override;
+    std::size_t EntryCount() const override { return _data ? _data->size() : 0; }
 
 private:
     void Reload(int storedLevel);
-
-    bool resized = false;
 };
 
 /// One row of the grid.
