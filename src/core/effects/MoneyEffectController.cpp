@@ -98,20 +98,22 @@ void MoneyEffectController::SpawnEffectText_FlyUp(Vec2 posSpawn, const std::stri
                                                   bool isSpawnItemPlayer, bool isFollowObject,
                                                   Ref<SceneObject> objectFollow)
 {
-    constexpr auto type = MoneyEffect::TypeMoveEffect::FlyUp;
-    const auto effect = Place(type, posSpawn);
-    if (isSpawnItemPlayer) {
-        effect->SetMoveTextFlyUpTypePlayer(value, colorText, isFollowObject, std::move(objectFollow), type);
-    } else {
-        effect->SetMoveTextFlyUp(value, colorText, isFollowObject, std::move(objectFollow), type);
-    }
+    SpawnText(MoneyEffect::TypeMoveEffect::FlyUp, posSpawn, value, colorText, isSpawnItemPlayer, isFollowObject,
+              std::move(objectFollow));
 }
 
 void MoneyEffectController::SpawnEffectText_MoveDown(Vec2 posSpawn, const std::string& value, Color colorText,
                                                      bool isSpawnItemPlayer, bool isFollowObject,
                                                      Ref<SceneObject> objectFollow)
 {
-    constexpr auto type = MoneyEffect::TypeMoveEffect::MoveDown;
+    SpawnText(MoneyEffect::TypeMoveEffect::MoveDown, posSpawn, value, colorText, isSpawnItemPlayer, isFollowObject,
+              std::move(objectFollow));
+}
+
+void MoneyEffectController::SpawnText(MoneyEffect::TypeMoveEffect type, Vec2 posSpawn, const std::string& value,
+                                      Color colorText, bool isSpawnItemPlayer, bool isFollowObject,
+                                      Ref<SceneObject> objectFollow)
+{
     const auto effect = Place(type, posSpawn);
     if (isSpawnItemPlayer) {
         effect->SetMoveTextFlyUpTypePlayer(value, colorText, isFollowObject, std::move(objectFollow), type);

@@ -53,6 +53,9 @@ protected:
 
 private:
     Ref<MoneyEffect> Place(MoneyEffect::TypeMoveEffect typeMove, Vec2 posSpawn);
+    /// A message that moves as `type` says, in the player's style or the plain one.
+    void SpawnText(MoneyEffect::TypeMoveEffect type, Vec2 posSpawn, const std::string& value, Color colorText,
+                   bool isSpawnItemPlayer, bool isFollowObject, Ref<SceneObject> objectFollow);
     Routine FlyIcons(Vec2 posSpawn, GiftType itemType, int value, Action<> actionCome, Vec2 posCome,
                      bool isFollowObject, Ref<SceneObject> objectFollow, int count, bool everyIconActs);
 };
