@@ -78,25 +78,28 @@ Notice BuildNotice(SceneObject& parent, std::string name, const std::string& tit
     return {frame, button};
 }
 
-Ref<FailConnectionBox> BuildFailConnectionBox(SceneObject& parent)
+/// A notice box whose button is its `button` field, made closed: its opener shows it.
+template <class Box>
+Ref<Box> BuildNoticeBox(SceneObject& parent, std::string name, const std::string& title, const std::string& message,
+                        std::string buttonName, Ref<Button> Box::* button)
 {
-    const auto notice = BuildNotice(parent, "FailConnectionBox", Get("lb_no_connection"), Get("lb_fail_connection"),
-                                    "closePopupFailConnect");
-    auto box = AttachBox<FailConnectionBox>(notice.frame);
-    box->closePopupFailConnect = notice.button;
-    // Made closed: the opener shows it.
+    const auto notice = BuildNotice(parent, std::move(name), title, message, std::move(buttonName));
+    auto box = AttachBox<Box>(notice.frame);
+    (*box).*button = notice.button;
     notice.frame.root.SetActive(false);
     return box;
 }
 
+Ref<FailConnectionBox> BuildFailConnectionBox(SceneObject& parent)
+{
+    return BuildNoticeBox(parent, "FailConnectionBox", Get("lb_no_connection"), Get("lb_fail_connection"),
+                          "closePopupFailConnect", &FailConnectionBox::closePopupFailConnect);
+}
+
 Ref<NoInternetBox> BuildNoInternetBox(SceneObject& parent)
 {
-    const auto notice =
-        BuildNotice(parent, "NoInternetBox", Get("s_no_internet"), Get("lb_check_internet_v2"), "okButton");
-    auto box = AttachBox<NoInternetBox>(notice.frame);
-    box->okButton = notice.button;
-    notice.frame.root.SetActive(false);
-    return box;
+    return BuildNoticeBox(parent, "NoInternetBox", Get("s_no_internet"), Get("lb_check_internet_v2"), "okButton",
+                          &NoInternetBox::okButton);
 }
 
 Ref<CheckInternetPopUp> BuildCheckInternetPopUp(SceneObject& parent)
