@@ -69,9 +69,7 @@ void BaseBox::Close()
         BoxController::Instance->Remove(*this);
     }
     DoClose();
-    if (MusicManager::Instance) {
-        MusicManager::Instance->PlayClickSound();
-    }
+    MusicManager::Click();
 }
 
 void BaseBox::CloseToPoint(Vec2 point)

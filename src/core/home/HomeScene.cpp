@@ -36,13 +36,6 @@ constexpr std::array Weekdays{"Sunday", "Monday", "Tuesday", "Wednesday", "Thurs
 constexpr std::array Months{"January", "February", "March",     "April",   "May",      "June",
                             "July",    "August",   "September", "October", "November", "December"};
 
-void PlayClick()
-{
-    if (MusicManager::Instance) {
-        MusicManager::Instance->PlayClickSound();
-    }
-}
-
 } // namespace
 
 std::string HomeScene::DateText(int weekday, int month, int day)
@@ -172,7 +165,7 @@ void HomeScene::ShowTab(int index)
 
 void HomeScene::SelectTable(int index)
 {
-    PlayClick();
+    MusicManager::Click();
     ShowTab(std::clamp(index, 0, TabCount - 1));
 }
 
@@ -241,7 +234,7 @@ void HomeScene::OnClickSetting()
     if (UseProfile::OnVibration()) {
         Device::Current().PlayHaptic(Haptic::Success);
     }
-    PlayClick();
+    MusicManager::Click();
     SettingsBox::Setup(false, nullptr)->OnShow();
 }
 

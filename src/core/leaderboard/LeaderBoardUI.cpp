@@ -184,9 +184,7 @@ void LeaderBoardUI::OnArea()
 
 void LeaderBoardUI::OnClickSetting()
 {
-    if (MusicManager::Instance) {
-        MusicManager::Instance->PlayClickSound();
-    }
+    MusicManager::Click();
     SettingsBox::Setup(false, nullptr)->OnShow();
 }
 
@@ -195,9 +193,7 @@ void LeaderBoardUI::OpenRename()
     if (DataLevelSave::IsRename()) {
         return;
     }
-    if (MusicManager::Instance) {
-        MusicManager::Instance->PlayClickSound();
-    }
+    MusicManager::Click();
     PopupRename::Setup({this, &LeaderBoardUI::OnIqLeaderboardChange})->Show();
 }
 

@@ -45,9 +45,7 @@ void PopupRename::Say(const std::string& message, Color color) const
 
 void PopupRename::Rename()
 {
-    if (MusicManager::Instance) {
-        MusicManager::Instance->PlayClickSound();
-    }
+    MusicManager::Click();
     const auto name = txtName ? txtName->GetText() : std::string();
     const int length = Length(name);
     if (length == 0) {

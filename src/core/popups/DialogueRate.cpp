@@ -15,16 +15,6 @@
 #include <exception>
 
 namespace velmora {
-namespace {
-
-void PlayClick()
-{
-    if (MusicManager::Instance) {
-        MusicManager::Instance->PlayClickSound();
-    }
-}
-
-} // namespace
 
 void ReviewInAppController::ShowReview(const Action<>& /*actionErorr*/) {}
 
@@ -62,7 +52,7 @@ void DialogueRate::InitState()
 
 void DialogueRate::RateAction()
 {
-    PlayClick();
+    MusicManager::Click();
     if (countStar <= 0) {
         return;
     }
@@ -88,7 +78,7 @@ void DialogueRate::RateAction()
 
 void DialogueRate::CloseAction()
 {
-    PlayClick();
+    MusicManager::Click();
     Close();
 }
 

@@ -19,16 +19,6 @@
 #include "picture/GamePlayController.h"
 
 namespace velmora {
-namespace {
-
-void PlayClick()
-{
-    if (MusicManager::Instance) {
-        MusicManager::Instance->PlayClickSound();
-    }
-}
-
-} // namespace
 
 Ref<RewardDailyQuestBox> RewardDailyQuestBox::Setup()
 {
@@ -87,13 +77,13 @@ void RewardDailyQuestBox::Grant(Button& from, int flyingAmount)
 
 void RewardDailyQuestBox::ClaimReward()
 {
-    PlayClick();
+    MusicManager::Click();
     Grant(*claimRewardBtn, GameController::Instance->dailyQuest->GetTodayCoinReward());
 }
 
 void RewardDailyQuestBox::ClaimX2Reward()
 {
-    PlayClick();
+    MusicManager::Click();
     GameController::Instance->nimbraAds->ShowVideoReward(
         {this, [this] { Grant(*claimX2RewardBtn, 2 * GameController::Instance->dailyQuest->GetTodayCoinReward()); }},
         {this,
@@ -109,7 +99,7 @@ void RewardDailyQuestBox::ClaimX2Reward()
 
 void RewardDailyQuestBox::CloseBox()
 {
-    PlayClick();
+    MusicManager::Click();
     Close();
 }
 

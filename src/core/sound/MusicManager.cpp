@@ -295,6 +295,13 @@ void MusicManager::PlayClickSound()
     PlaySingle(clickSound, SourceAudio::UI);
 }
 
+void MusicManager::Click()
+{
+    if (Instance) {
+        Instance->PlayClickSound();
+    }
+}
+
 void MusicManager::PlayClick2Sound()
 {
     PlaySingle(clickSound2, SourceAudio::UI);

@@ -114,6 +114,8 @@ public:
     void PlayNoelSceneBackgroundMusic();
 
     void PlayClickSound();
+    /// The interface click from the run's manager, when there is one.
+    static void Click();
     void PlayClick2Sound();
     void PlayClick3Sound();
     void PlayWrongDragSound();

@@ -17,9 +17,7 @@ void Star(Vec2 worldPosition)
 
 void Click()
 {
-    if (MusicManager::Instance) {
-        MusicManager::Instance->PlayClickSound();
-    }
+    MusicManager::Click();
 }
 
 void Win()
