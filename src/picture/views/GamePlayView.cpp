@@ -1,6 +1,7 @@
 #include "picture/views/GamePlayView.h"
 
 #include "engine/ui/Fitters.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/widgets/Widgets.h"
@@ -12,6 +13,8 @@
 #include "picture/Piece.h"
 #include "picture/TutorialController.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -22,7 +25,42 @@ constexpr float CellSize = 280;
 constexpr float TopBarHeight = 190;
 constexpr float PieceSize = 250;
 constexpr float BoosterSize = 150;
+/// How far a booster's count badge reaches past its circle, towards the picture.
+constexpr float BadgeReach = 24;
+/// Between a booster and the picture, where the screen has room for it.
+constexpr float BoosterClearance = 8;
+/// The least gap between a booster and the screen's side.
+constexpr float SideGap = 8;
 constexpr float EmojiSize = 180;
+
+/// Keeps the shuffle and hint buttons off the picture where the screen has room for them: a wide screen moves them
+/// into the margins beside it, and a tall one lifts the picture above them, or as near it as the spare height allows.
+/// The reference screen has neither, and there they stand over its lower corners.
+class BoosterRoom : public LayoutRule {
+public:
+    Ref<SceneObject> picture;
+    Ref<SceneObject> shuffle;
+    Ref<SceneObject> hint;
+
+protected:
+    void Apply() override
+    {
+        const Vec2 room = Object().Size();
+        const float margin = (room.x - PictureSize.x) / 2;
+        const bool beside = margin >= BoosterSize + 2 * SideGap;
+        const float side =
+            beside ? std::clamp(margin - BoosterSize - BadgeReach - BoosterClearance, SideGap, theme::Margin)
+                   : theme::Margin;
+        shuffle->AnchorBottomLeft({side, StripHeight + theme::Spacing});
+        hint->AnchorBottomRight({-side, StripHeight + theme::Spacing});
+
+        const float spare = std::max(0.0f, room.y - PictureSize.y);
+        const float below = theme::Spacing + BoosterSize + BadgeReach + BoosterClearance;
+        // How far the picture's lower edge stands above the room's.
+        const float lift = beside ? spare / 2 : std::max(spare / 2, std::min(spare, below));
+        picture->AnchorCenter({0, lift - spare / 2});
+    }
+};
 
 Ref<Piece> BuildPiece(SceneObject& parent)
 {
@@ -165,7 +203,8 @@ void BuildGamePlay(SceneObject& stage)
     game->tutorialController = tutorial;
     scene->canvasGame = canvas;
 
-    // Between the bar and the strip, which on the reference screen it fills exactly; a taller screen centres it.
+    // Between the bar and the strip, which on the reference screen it fills exactly; a taller screen centres it, or
+    // lifts it clear of the boosters (see `BoosterRoom`).
     auto& room = ui::Area(screen, "PictureRoom", {.bottom = StripHeight, .top = TopBarHeight});
     auto& holder = room.AddChild("maskLevel");
     holder.SetSize(PictureSize).AnchorCenter();
@@ -203,18 +242,20 @@ void BuildGamePlay(SceneObject& stage)
     scene->templatePiece = BuildPiece;
 
     const auto shuffle = BuildBooster(screen, "shuffeBtn", "shuffle", "blockShuffe");
-    shuffle.button->Object().AnchorBottomLeft({theme::Margin, StripHeight + theme::Spacing});
     scene->shuffeBtn = shuffle.button;
     scene->txtShuffe = shuffle.count;
     scene->iconAdsShuffe = shuffle.advert;
     const auto hint = BuildBooster(screen, "hintBtn", "hint", "blockHint");
-    hint.button->Object().AnchorBottomRight({-theme::Margin, StripHeight + theme::Spacing});
     scene->hintBtn = hint.button;
     scene->txtHint = hint.count;
     scene->iconAdsHint = hint.advert;
     tutorial->blockHint = hint.blocker;
     tutorial->blockShuffe = shuffle.blocker;
     tutorial->hintTween = hint.button->Object();
+    const auto boosterRoom = room.Add<BoosterRoom>();
+    boosterRoom->picture = holder;
+    boosterRoom->shuffle = shuffle.button->Object();
+    boosterRoom->hint = hint.button->Object();
 
     BuildWinScreen(screen, *scene);
     BuildEmoji(screen, *scene);
