@@ -25,30 +25,18 @@
 #include "story/ScrollSpeedDetector.h"
 #include "story/StoryControllerUI.h"
 #include "story/StoryElementUI.h"
-#include "support/Game.h"
+#include "support/HomeGame.h"
 
 #include <array>
 
 namespace velmora {
 namespace {
 
-Options HomeOptions()
-{
-    auto options = Options::ForTests();
-    options.settings.scene = SceneName::HOME_SCENE;
-    return options;
-}
-
-class Home : public Game {
+class Home : public HomeGame {
 protected:
-    Home() : Game(HomeOptions()) { Prefs().SetInt("First_story", 1); }
-
     HomeScene& Open()
     {
-        RunUntilScene(SceneName::HOME_SCENE);
-        RunFrames(2);
-        // Taps reach nothing for a moment after the screen opens.
-        RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+        UntilHomeTakesTaps();
         return *HomeController::Instance->homeScene;
     }
 
@@ -381,20 +369,19 @@ TEST_F(Leaderboard, AFailedFetchSaysSoAndLeadsToThePicturesAndOnlyASuccessStopsF
 
 Options WithTermsAddress()
 {
-    auto options = HomeOptions();
+    auto options = Options::ForTests();
     options.settings.termsLink = "https://example.com/terms";
     return options;
 }
 
-class SettingsLinks : public Game {
+class SettingsLinks : public HomeGame {
 protected:
-    SettingsLinks() : Game(WithTermsAddress()) { Prefs().SetInt("First_story", 1); }
+    SettingsLinks() : HomeGame(OnTheHomeScreen(WithTermsAddress())) {}
 };
 
 TEST_F(SettingsLinks, OpenTheOperatorsAddressOrElseTheGamesOwnPage)
 {
-    RunUntilScene(SceneName::HOME_SCENE);
-    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    UntilHomeTakesTaps();
     Tap("settingBtn");
     RunSeconds(0.6);
     Tap("privacy");
@@ -408,8 +395,7 @@ TEST_F(SettingsLinks, OpenTheOperatorsAddressOrElseTheGamesOwnPage)
 
 TEST_F(SettingsLinks, ALinkThatDoesNotOpenSaysSoWhetherTheBrowserIsMissingOrGivesUp)
 {
-    RunUntilScene(SceneName::HOME_SCENE);
-    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    UntilHomeTakesTaps();
     Tap("settingBtn");
     RunSeconds(0.6);
     const auto notices = [] {

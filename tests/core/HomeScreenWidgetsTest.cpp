@@ -13,28 +13,18 @@
 #include "foundations/constants/SceneName.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
-#include "support/Game.h"
+#include "support/HomeGame.h"
 
 #include <array>
 
 namespace velmora {
 namespace {
 
-Options HomeOptions()
-{
-    auto options = Options::ForTests();
-    options.settings.scene = SceneName::HOME_SCENE;
-    return options;
-}
-
-class HomeWidgets : public Game {
+class HomeWidgets : public HomeGame {
 protected:
-    HomeWidgets() : Game(HomeOptions()) { Prefs().SetInt("First_story", 1); }
-
     DialogueRate& OpenRatePrompt()
     {
-        RunUntilScene(SceneName::HOME_SCENE);
-        RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+        UntilHomeTakesTaps();
         DialogueRate::Setup()->Show();
         RunSeconds(0.6);
         return *DialogueRate::instance;
@@ -120,8 +110,7 @@ TEST_F(HomeWidgets, TheEventPictureIsOfferedOnlyWhenTheCatalogueHasIt)
 
 TEST_F(HomeWidgets, WithoutAnAdvertTheEventPictureStaysShut)
 {
-    RunUntilScene(SceneName::HOME_SCENE);
-    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    UntilHomeTakesTaps();
     UIHomeScene::instance->eventLevel = 2;
     UIHomeScene::instance->LevelEventPic1();
     RunSeconds(1);
@@ -148,8 +137,7 @@ TEST_F(HomeWidgets, TheLockedJigsawEventSaysSoBelowLevelThree)
 
 TEST_F(HomeWidgets, TheJigsawEventInvitationClosesAndNotesAJoin)
 {
-    RunUntilScene(SceneName::HOME_SCENE);
-    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    UntilHomeTakesTaps();
     const auto invite = PopupInviteJigsaw::Setup();
     RunSeconds(0.6);
     ASSERT_TRUE(IsShown("PopupInviteJigsaw"));
@@ -187,8 +175,7 @@ TEST_F(HomeWidgets, TheRankBadgeShowsUntilTheLeaderboardHasBeenVisited)
 
 TEST_F(HomeWidgets, ASceneChangeThatIsDroppedUnblocksTheScreen)
 {
-    RunUntilScene(SceneName::HOME_SCENE);
-    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    UntilHomeTakesTaps();
     const Ref<SceneObject> blocker = UIHomeScene::instance->notClick;
     blocker->SetActive(true);
     GameController::LoadScene(SceneName::HOME_SCENE);
@@ -231,8 +218,7 @@ TEST_F(HomeWidgets, TheJigsawEventBoardShowsDoneOpenAndLockedPieces)
 
 TEST_F(HomeWidgets, TheQuestRewardBoxGivesAHintAndClosesTheDay)
 {
-    RunUntilScene(SceneName::HOME_SCENE);
-    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    UntilHomeTakesTaps();
     const int hints = UseProfile::Hint();
     const auto box = RewardDailyQuestBox::Setup();
     ASSERT_TRUE(box);
@@ -246,21 +232,20 @@ TEST_F(HomeWidgets, TheQuestRewardBoxGivesAHintAndClosesTheDay)
     EXPECT_TRUE(GameController::Instance->useProfile->IsClaimDailyQuestRewardToday());
 }
 
-class AdvertHomeWidgets : public Game {
+class AdvertHomeWidgets : public HomeGame {
 protected:
     static Options WithAdverts()
     {
-        auto options = HomeOptions();
+        auto options = OnTheHomeScreen();
         options.settings.scriptedAdverts = true;
         return options;
     }
-    AdvertHomeWidgets() : Game(WithAdverts()) { Prefs().SetInt("First_story", 1); }
+    AdvertHomeWidgets() : HomeGame(WithAdverts()) {}
 };
 
 TEST_F(AdvertHomeWidgets, AnAdvertOpensTheEventPictureForGoodWithoutUnlockingLevels)
 {
-    RunUntilScene(SceneName::HOME_SCENE);
-    RunSeconds(UIHomeScene::ClickBlockTime + 0.1);
+    UntilHomeTakesTaps();
     UIHomeScene::instance->eventLevel = 2;
     UIHomeScene::instance->LevelEventPic1();
     RunUntilScene(SceneName::GAME_PLAY);

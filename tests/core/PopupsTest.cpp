@@ -9,26 +9,15 @@
 #include "engine/ui/Text.h"
 #include "foundations/constants/SceneName.h"
 #include "platform/Preferences.h"
-#include "support/Game.h"
+#include "support/HomeGame.h"
 
 namespace velmora {
 namespace {
 
-Options OverTheHomeScreen()
-{
-    auto options = Options::ForTests();
-    options.settings.scene = SceneName::HOME_SCENE;
-    return options;
-}
-
 /// The common popups over the home screen, once the start-up's requests have been answered.
-class Popups : public Game {
+class Popups : public HomeGame {
 protected:
-    Popups() : Game(OverTheHomeScreen())
-    {
-        Prefs().SetInt("First_story", 1);
-        RunUntilScene(SceneName::HOME_SCENE);
-    }
+    Popups() { RunUntilScene(SceneName::HOME_SCENE); }
 };
 
 TEST_F(Popups, TheWaitingBoxStaysUpUntilTheLastQueuedRequestEnds)
