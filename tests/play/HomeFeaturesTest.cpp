@@ -27,9 +27,7 @@ protected:
 
     void OpenHome()
     {
-        player.Set("First_story", Json(1));
-        player.UntilScene("HomeScene");
-        player.Wait(1);
+        player.UntilHome();
         CloseAppOpenAdvert();
     }
 

@@ -7,12 +7,7 @@ namespace {
 
 class HomeScreen : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        player.Set("First_story", Json(1));
-        player.UntilScene("HomeScene");
-        player.Wait(0.6);
-    }
+    void SetUp() override { player.UntilHome(0.6); }
 
     Player player{{"--scene", "HomeScene"}};
 };

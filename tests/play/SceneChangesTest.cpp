@@ -29,12 +29,7 @@ void PrintTo(const Counts& counts, std::ostream* out)
 
 class SceneChanges : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        player.Set("First_story", Json(1));
-        player.UntilScene("HomeScene");
-        player.Wait(1);
-    }
+    void SetUp() override { player.UntilHome(); }
 
     /// A picture level, a jigsaw and the story, each left by its own way home.
     void PlayRound()

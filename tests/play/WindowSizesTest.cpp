@@ -38,12 +38,7 @@ protected:
     /// Screen pixels to a reference pixel: the canvas keeps at least the reference size on both sides.
     float Scale() const { return std::min(float(GetParam().width) / 1080, float(GetParam().height) / 1920); }
 
-    void OpenHome()
-    {
-        player.Set("First_story", Json(1));
-        player.UntilScene("HomeScene");
-        player.Wait(1);
-    }
+    void OpenHome() { player.UntilHome(); }
 
     void ExpectOnScreen(std::string_view name)
     {
@@ -140,9 +135,7 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, EverySize,
 TEST(WindowResize, TheGridsOfPicturesAndJigsawsFollowAWindowThatWidensAndNarrows)
 {
     Player player{{"--size", "540x960"}};
-    player.Set("First_story", Json(1));
-    player.UntilScene("HomeScene");
-    player.Wait(1);
+    player.UntilHome();
     const auto rowOf = [&player](std::string_view cell) { return player.Find(cell).rect.y; };
 
     player.Tap("Tab 1");

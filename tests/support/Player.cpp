@@ -119,6 +119,15 @@ void Player::UntilShown(std::string_view name, double seconds)
     Do(fmt::format("until shown {} {}", Words::Quoted(name), seconds));
 }
 
+void Player::UntilHome(double settle)
+{
+    Set("First_story", Json(1));
+    UntilScene("HomeScene");
+    if (settle > 0) {
+        Wait(settle);
+    }
+}
+
 void Player::Tap(std::string_view name)
 {
     Do("tap " + Words::Quoted(name));

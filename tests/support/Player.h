@@ -67,6 +67,9 @@ public:
     void Wait(double seconds);
     void UntilScene(std::string_view name, double seconds = 30);
     void UntilShown(std::string_view name, double seconds = 30);
+    /// Until the home screen, with the story's opening marked as seen so that it does not come first, and then lets the
+    /// screen settle for `settle` seconds.
+    void UntilHome(double settle = 1);
     void Tap(std::string_view name);
     void Tap(Vec2 position);
     void Down(Vec2 position, int finger = 0);
