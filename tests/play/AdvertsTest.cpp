@@ -1,6 +1,7 @@
 #include "TemporaryFolder.h"
 #include "host/ServiceHost.h"
 #include "platform/Files.h"
+#include "support/PictureHands.h"
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@
 namespace velmora {
 namespace {
 
-/// How far above the finger a lifted piece rides, in driver pixels.
-constexpr float RideAbovePointer = 300;
+/// Unhurried, but watching for the advert break from the moment the piece is let go.
+constexpr Carrying ThenWatch{.liftMoves = 6, .carryMoves = 12, .rest = 0.6, .after = 0};
 
 /// A player on the house advert networks, past the consent form, on the home screen with the app-open advert closed.
 class HouseAdverts : public testing::Test {
@@ -45,33 +46,14 @@ protected:
     /// Carries a piece of the strip whose post is open onto it, as a finger would; false when none is left.
     bool PlaceOne()
     {
-        for (const auto& piece : player.Tree("contentInScrollView")) {
-            if (!piece.name.starts_with("Piece ") || piece.rect.x + piece.rect.width > 1080) {
-                continue;
-            }
-            const auto post = player.TryFind("GoalsPost " + piece.name.substr(6));
-            if (!post) {
-                continue;
-            }
-            const Vec2 from = piece.Center();
-            player.Down(from);
-            for (int step = 1; step <= 6; ++step) {
-                player.Move(from - Vec2{0, 10.0f * step});
-            }
-            const Vec2 start = from - Vec2{0, 60};
-            const Vec2 end = post->Center() + Vec2{0, RideAbovePointer};
-            for (int step = 1; step <= 12; ++step) {
-                player.Move(start + (end - start) * (step / 12.0f));
-            }
-            player.Wait(0.6);
-            player.Up();
-            // The strip settles, and only then may the advert break begin.
-            for (int wait = 0; wait < 12 && !player.Sees("AdBreakBox"); ++wait) {
-                player.Wait(0.1);
-            }
-            return true;
+        if (PlaceOneFromStrip(player, ThenWatch).empty()) {
+            return false;
         }
-        return false;
+        // The strip settles, and only then may the advert break begin.
+        for (int wait = 0; wait < 12 && !player.Sees("AdBreakBox"); ++wait) {
+            player.Wait(0.1);
+        }
+        return true;
     }
 
     Player player;
@@ -200,9 +182,7 @@ TEST(ForcedUpdate, TheForcedPromptCannotBeClosedAndTheOptionalOneCan)
         const HostWithRule served(forced ? R"({"isOn":true,"target_version_and":2025052002,"countrys":["ALL"]})"
                                          : R"({"isOn":true,"min_version_and":2025052002,"countrys":["US"]})");
         Player player({"--server", served.host->Url()});
-        player.Set("First_story", Json(1));
-        player.UntilScene("HomeScene");
-        player.Wait(1);
+        player.UntilHome();
         player.Tap("Level 1");
         player.UntilShown("ForceUpdateBox", 5);
         player.Wait(0.6);

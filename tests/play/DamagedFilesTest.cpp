@@ -1,5 +1,6 @@
 #include "TemporaryFolder.h"
 #include "platform/Files.h"
+#include "support/JigsawHands.h"
 #include "support/PictureHands.h"
 #include "support/Player.h"
 
@@ -61,42 +62,20 @@ std::string PlayABit(const std::filesystem::path& settings, const std::filesyste
     Player player({"--settings", settings.string()}, Player::Install::Fresh);
     player.UntilShown("Accept");
     player.Tap("Accept");
-    player.Set("First_story", Json(1));
-    player.UntilScene("HomeScene");
-    player.Wait(1);
-    player.Tap("Level 1");
-    player.UntilScene("GamePlay");
-    player.UntilShown("GoalsPost 0");
-    player.Wait(0.5);
+    player.UntilHome();
+    OpenLevel(player);
     const auto placed = [&player] { return std::ranges::count(player.Pref("Datas/DataLevelSave1").AsString(), ','); };
     for (int attempt = 0; attempt < 6 && placed() < 2; ++attempt) {
-        for (const auto& piece : player.Tree("contentInScrollView")) {
-            const auto post = player.TryFind("GoalsPost " + piece.name.substr(6));
-            if (piece.name.starts_with("Piece ") && piece.reachable && piece.Center().x > 40 &&
-                piece.Center().x < 1040 && post) {
-                CarryFromStrip(player, piece, post->Center());
-                break;
-            }
+        if (const auto next = ReachableWithOpenPost(player, StripPieces(player))) {
+            CarryFromStrip(player, next->first, next->second);
         }
     }
     const auto progress = player.Pref("Datas/DataLevelSave1").AsString();
 
     player.Restart({"--settings", settings.string(), "--size", "540x960"});
-    player.UntilScene("HomeScene");
-    player.Wait(0.6);
-    player.Tap("Tab 3");
-    player.Wait(0.5);
-    player.Tap("Jigsaw 1");
-    player.UntilScene("JigsawGamePlay");
-    player.UntilShown("Board");
-    player.Wait(0.5);
+    OpenJigsaw(player);
     const Rect tray = player.Find("Tray").rect;
-    for (const auto& object : player.Tree("Tray")) {
-        if (object.name.starts_with("PuzzlePiece: ") && object.rect.x >= 0 && object.rect.Max().x <= 540) {
-            player.Drag(object.Center(), player.Find("Board").Center() + Vec2(0, TrayLift), 0.4);
-            break;
-        }
-    }
+    PullFromTray(player, TrayLift);
     EXPECT_TRUE(std::ranges::any_of(player.Tree(), [&tray](const SeenObject& object) {
         return object.name.starts_with("PuzzlePiece: ") && object.rect.Max().y < tray.y;
     })) << "no piece left the tray";

@@ -1,4 +1,5 @@
 #include "support/JigsawHands.h"
+#include "support/PictureHands.h"
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,6 @@
 namespace velmora {
 namespace {
 
-/// A piece dragged out of a picture level's strip rides this far above the pointer, in driver pixels.
-constexpr float RideAbovePointer = 300;
 /// Jigsaws are played at this width, where a tray piece rides 4.5 world units over the side, 96 pixels each.
 constexpr float JigsawWidth = 540;
 constexpr float JigsawTrayLift = 4.5f * 96;
@@ -58,24 +57,6 @@ protected:
         }
     }
 
-    /// Lifts a piece straight up out of a picture level's strip and lets it rest so that it rides over `target`.
-    void Carry(const SeenObject& piece, Vec2 target)
-    {
-        const Vec2 from = piece.Center();
-        player.Down(from);
-        for (int step = 1; step <= 4; ++step) {
-            player.Move(from - Vec2{0, 15.0f * float(step)});
-        }
-        const Vec2 start = from - Vec2{0, 60};
-        const Vec2 end = target + Vec2{0, RideAbovePointer};
-        for (int step = 1; step <= 8; ++step) {
-            player.Move(start + (end - start) * (float(step) / 8));
-        }
-        player.Wait(0.4);
-        player.Up();
-        player.Wait(0.6);
-    }
-
     /// Every piece of the strip on its post, until none is left; true when the strip is empty.
     bool FinishPicture()
     {
@@ -85,35 +66,17 @@ protected:
         int notches = -3;
         int turns = 0;
         for (int round = 0; round < 200; ++round) {
-            std::vector<SeenObject> strip;
-            for (auto& piece : player.Tree("contentInScrollView")) {
-                if (piece.name.starts_with("Piece ")) {
-                    strip.push_back(piece);
-                }
-            }
+            const auto strip = StripPieces(player);
             if (strip.empty()) {
                 return true;
             }
-            std::optional<std::pair<SeenObject, Vec2>> next;
-            for (const auto& piece : strip) {
-                if (piece.reachable && piece.Center().x > 40 && piece.Center().x < 1040) {
-                    if (const auto post = player.TryFind("GoalsPost " + piece.name.substr(6))) {
-                        next = {piece, post->Center()};
-                        break;
-                    }
-                }
-            }
-            if (next) {
-                Carry(next->first, next->second);
+            if (const auto next = ReachableWithOpenPost(player, strip)) {
+                CarryFromStrip(player, next->first, next->second);
                 turns = 0;
                 continue;
             }
             if (++turns > 16) {
-                std::string left;
-                for (const auto& piece : strip) {
-                    left += " " + piece.name + (player.Sees("GoalsPost " + piece.name.substr(6)) ? " (open)" : "");
-                }
-                ADD_FAILURE() << "no piece of the strip can be put on an open post:" << left;
+                ADD_FAILURE() << "no piece of the strip can be put on an open post:" << DescribeStrip(player, strip);
                 return false;
             }
             if (turns == 8) {

@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "support/JigsawHands.h"
 #include "support/PictureHands.h"
 #include "support/Player.h"
 
@@ -40,44 +41,28 @@ protected:
         const auto before = std::ranges::count(Placed(), ',');
         for (int attempt = 0; attempt < 4 && std::ranges::count(Placed(), ',') == before; ++attempt) {
             player.Wait(0.5);
-            for (const auto& piece : player.Tree("contentInScrollView")) {
-                const auto post = piece.name.starts_with("Piece ") ? player.TryFind("GoalsPost " + piece.name.substr(6))
-                                                                   : std::nullopt;
-                if (post && piece.reachable && piece.Center().x > 40 && piece.Center().x < 1040) {
-                    CarryFromStrip(player, piece, post->Center());
-                    break;
-                }
+            if (const auto next = ReachableWithOpenPost(player, StripPieces(player))) {
+                CarryFromStrip(player, next->first, next->second);
             }
         }
     }
 
     void OpenFirstLevel()
     {
-        player.UntilScene("HomeScene");
-        player.Wait(1);
-        player.Tap("Level 1");
-        player.UntilScene("GamePlay");
-        player.UntilShown("GoalsPost 0");
-        player.Wait(0.5);
+        player.UntilHome();
+        OpenLevel(player);
     }
 
     /// Moves the leftmost piece of the jigsaw's tray onto the board.
     void PullOne()
     {
-        for (const auto& object : player.Tree("Tray")) {
-            if (object.name.starts_with("PuzzlePiece: ") && object.rect.x >= 0 && object.rect.Max().x <= 540) {
-                player.Drag(object.Center(), player.Find("Board").Center() + Vec2(0, TrayLift), 0.4);
-                player.Wait(0.5);
-                return;
-            }
-        }
-        FAIL() << "no piece of the tray is in sight";
+        ASSERT_TRUE(PullFromTray(player, TrayLift)) << "no piece of the tray is in sight";
+        player.Wait(0.5);
     }
 };
 
 TEST_F(FullDisk, TheGamePlaysOnSaysWhatItCannotWriteAndLosesNothingStored)
 {
-    player.Set("First_story", Json(1));
     OpenFirstLevel();
     PlaceOne();
     player.Do("flush");
@@ -127,14 +112,7 @@ TEST_F(FullDisk, TheGamePlaysOnSaysWhatItCannotWriteAndLosesNothingStored)
 
     // A jigsaw's board: the saved one stays whole, and the log names the one that could not be written.
     player.Restart({"--size", "540x960"});
-    player.UntilScene("HomeScene");
-    player.Wait(0.6);
-    player.Tap("Tab 3");
-    player.Wait(0.5);
-    player.Tap("Jigsaw 1");
-    player.UntilScene("JigsawGamePlay");
-    player.UntilShown("Board");
-    player.Wait(0.5);
+    OpenJigsaw(player);
     PullOne();
     player.Do("flush");
     const auto boards = Files::List(player.DataFolder() / "SavedGames");

@@ -26,17 +26,7 @@ protected:
     explicit JigsawPlay(std::vector<std::string> arguments = {"--size", "540x960"}) : player(std::move(arguments)) {}
 
     /// From the home screen's jigsaw tab.
-    void Open(std::string_view cell = "Jigsaw 1")
-    {
-        // A new player would be taken into the story first.
-        player.Set("First_story", Json(1));
-        player.UntilScene("HomeScene");
-        player.Wait(0.6);
-        player.Tap("Tab 3");
-        player.Wait(0.5);
-        player.Tap(cell);
-        WaitForBoard();
-    }
+    void Open(std::string_view cell = "Jigsaw 1") { OpenJigsaw(player, cell); }
 
     void WaitForBoard()
     {
@@ -125,9 +115,7 @@ protected:
 
 TEST_F(JigsawPlay, AClusterMovesAsOneSurvivesAKillAndThePuzzleIsRewardedOnce)
 {
-    // A new player would be taken into the story first.
-    player.Set("First_story", Json(1));
-    player.UntilScene("HomeScene");
+    player.UntilHome(0);
     const int piecesBefore = std::stoi(player.TextOf("txtJigsaw"));
     Open();
     // Pull pieces out to the upper half of the board, each to a place of its own, until two are neighbours.
@@ -190,10 +178,7 @@ TEST_F(JigsawPlay, AClusterMovesAsOneSurvivesAKillAndThePuzzleIsRewardedOnce)
 
     // Home on the jigsaw tab, where the three story pieces are handed over.
     player.Tap("nextButton");
-    // A new player would be taken into the story first.
-    player.Set("First_story", Json(1));
-    player.UntilScene("HomeScene");
-    player.Wait(4);
+    player.UntilHome(4);
     EXPECT_EQ(std::stoi(player.TextOf("txtJigsaw")), piecesBefore + 3);
     player.Find("doneTickNode");
 
@@ -208,19 +193,13 @@ TEST_F(JigsawPlay, AClusterMovesAsOneSurvivesAKillAndThePuzzleIsRewardedOnce)
     EXPECT_EQ(Progress(), "16/16");
     player.UntilShown("nextButton", 10);
     player.Tap("nextButton");
-    // A new player would be taken into the story first.
-    player.Set("First_story", Json(1));
-    player.UntilScene("HomeScene");
-    player.Wait(4);
+    player.UntilHome(4);
     EXPECT_EQ(std::stoi(player.TextOf("txtJigsaw")), piecesBefore + 3);
 }
 
 TEST_F(JigsawPlay, TheWheelScrollsTheListAndTheTrayAndTwoFingersCarryAPieceEach)
 {
-    // A new player would be taken into the story first.
-    player.Set("First_story", Json(1));
-    player.UntilScene("HomeScene");
-    player.Wait(0.6);
+    player.UntilHome(0.6);
     player.Tap("Tab 3");
     player.Wait(0.5);
     const float listTop = player.Find("Jigsaw 1").rect.y;
@@ -336,10 +315,7 @@ TEST_F(JigsawBoosters, AnAdvertEarnsAHintAndSavesTheFinishedPicture)
 
 TEST_F(JigsawPlay, AnAdvertLockedPuzzleStaysShutWithoutAnAdvert)
 {
-    // A new player would be taken into the story first.
-    player.Set("First_story", Json(1));
-    player.UntilScene("HomeScene");
-    player.Wait(0.6);
+    player.UntilHome(0.6);
     player.Tap("Tab 3");
     player.Wait(0.5);
     EXPECT_TRUE(player.Sees("Jigsaw 3/Card/selectLevelButton/Face/adsIcon"));
@@ -353,10 +329,7 @@ TEST_F(JigsawBoosters, AnAdvertUnlocksAPuzzleForGood)
     Open("Jigsaw 3");
     EXPECT_EQ(Progress(), "0/64");
     player.Tap("backButton");
-    // A new player would be taken into the story first.
-    player.Set("First_story", Json(1));
-    player.UntilScene("HomeScene");
-    player.Wait(1);
+    player.UntilHome();
     EXPECT_FALSE(player.Sees("Jigsaw 3/Card/selectLevelButton/Face/adsIcon"));
     EXPECT_TRUE(player.Sees("Jigsaw 3/Card/selectLevelButton/Face/processNode"));
 }

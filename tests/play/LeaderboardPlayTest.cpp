@@ -1,6 +1,7 @@
 #include "TemporaryFolder.h"
 #include "host/ServiceHost.h"
 #include "platform/Device.h"
+#include "support/PictureHands.h"
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,6 @@
 
 namespace velmora {
 namespace {
-
-/// Driver pixels from the top left.
-constexpr float RideAbovePointer = 300;
 
 /// Adverts that show at once and go, so that none stands in the way.
 std::string ScriptedAdverts(const std::filesystem::path& folder)
@@ -32,8 +30,7 @@ std::vector<std::string> Arguments(const ServiceHost& host, const std::string& i
 std::unique_ptr<Player> Device(const ServiceHost& host, const std::string& id, const std::filesystem::path& folder)
 {
     auto player = std::make_unique<Player>(Arguments(host, id, folder));
-    player->Set("First_story", Json(1));
-    player->UntilScene("HomeScene");
+    player->UntilHome(0);
     return player;
 }
 
@@ -41,37 +38,9 @@ std::unique_ptr<Player> Device(const ServiceHost& host, const std::string& id, c
 void WinFirstLevel(Player& player)
 {
     player.Wait(1);
-    player.Tap("Level 1");
-    player.UntilScene("GamePlay");
-    player.UntilShown("GoalsPost 0");
-    player.Wait(0.5);
+    OpenLevel(player);
     for (int placed = 0; placed < 60 && !player.Sees("nextLv"); ++placed) {
-        bool moved = false;
-        for (const auto& piece : player.Tree("contentInScrollView")) {
-            if (!piece.name.starts_with("Piece ") || piece.rect.x + piece.rect.width > 1080) {
-                continue;
-            }
-            const auto post = player.TryFind("GoalsPost " + piece.name.substr(6));
-            if (!post) {
-                continue;
-            }
-            const Vec2 from = piece.Center();
-            player.Down(from);
-            for (int step = 1; step <= 6; ++step) {
-                player.Move(from - Vec2{0, 10.0f * step});
-            }
-            const Vec2 start = from - Vec2{0, 60};
-            const Vec2 end = post->Center() + Vec2{0, RideAbovePointer};
-            for (int step = 1; step <= 12; ++step) {
-                player.Move(start + (end - start) * (step / 12.0f));
-            }
-            player.Wait(0.6);
-            player.Up();
-            player.Wait(0.8);
-            moved = true;
-            break;
-        }
-        if (!moved) {
+        if (PlaceOneFromStrip(player, Unhurried).empty()) {
             player.Wait(0.5);
         }
     }
@@ -134,9 +103,7 @@ TEST(OnlinePlay, TwoDevicesRankEachOtherAndAWipedDeviceGetsItsLevelsBack)
 
     // The same device, wiped: its record comes back from the host.
     Player wiped(Arguments(host, "ann-device-00000000000000000000a1b2c", hostData.path));
-    wiped.Set("First_story", Json(1));
-    wiped.UntilScene("HomeScene");
-    wiped.Wait(3);
+    wiped.UntilHome(3);
     wiped.UntilScene("HomeScene");
     EXPECT_EQ(wiped.Pref("CURRENT_LEVEL_PLAY_1"), Json(2));
     EXPECT_EQ(wiped.Pref("saveData"), completed);

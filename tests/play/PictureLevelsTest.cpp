@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "support/PictureHands.h"
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@ namespace velmora {
 namespace {
 
 /// Driver pixels from the top left; the driver's screen is the reference one.
-constexpr float RideAbovePointer = 300;
 constexpr float StripTop = 1490;
 
 /// A settings file whose advert network grants every reward.
@@ -28,60 +28,20 @@ class PictureLevels : public testing::Test {
 protected:
     Player player{{"--settings", ScriptedAdverts().string()}};
 
-    std::vector<SeenObject> StripPieces()
-    {
-        std::vector<SeenObject> pieces;
-        for (auto& object : player.Tree("contentInScrollView")) {
-            if (object.name.starts_with("Piece ") && object.rect.x + object.rect.width <= 1080) {
-                pieces.push_back(object);
-            }
-        }
-        return pieces;
-    }
-
-    /// Lifts a piece straight up out of the strip, carries it so that it rides over `target`, rests and lets go.
-    void Carry(const SeenObject& piece, Vec2 target)
-    {
-        const Vec2 from = piece.Center();
-        player.Down(from);
-        for (int step = 1; step <= 6; ++step) {
-            player.Move(from - Vec2{0, 10.0f * step});
-        }
-        const Vec2 start = from - Vec2{0, 60};
-        const Vec2 end = target + Vec2{0, RideAbovePointer};
-        for (int step = 1; step <= 12; ++step) {
-            player.Move(start + (end - start) * (step / 12.0f));
-        }
-        player.Wait(0.6);
-        player.Up();
-        player.Wait(0.8);
-    }
-
     /// Places a piece of the strip whose post is open, and tells which.
     std::string PlaceOne()
     {
-        for (const auto& piece : StripPieces()) {
-            const auto post = player.TryFind("GoalsPost " + piece.name.substr(6));
-            if (post) {
-                Carry(piece, post->Center());
-                return piece.name;
-            }
+        auto placed = PlaceOneFromStrip(player, Unhurried);
+        if (placed.empty()) {
+            ADD_FAILURE() << "no piece of the strip has an open post";
         }
-        ADD_FAILURE() << "no piece of the strip has an open post";
-        return {};
+        return placed;
     }
 
     void OpenFirstLevelFromTheList()
     {
-        // A new player would be taken into the story first.
-        player.Set("First_story", Json(1));
-        player.UntilScene("HomeScene");
-        player.Wait(1);
-        player.Tap("Level 1");
-        player.Wait(0.2);
-        player.UntilScene("GamePlay");
-        player.UntilShown("GoalsPost 0");
-        player.Wait(0.5);
+        player.UntilHome();
+        OpenLevel(player);
     }
 };
 
@@ -90,8 +50,8 @@ TEST_F(PictureLevels, PlayedHalfKilledResumedWonAndReplayed)
     OpenFirstLevelFromTheList();
 
     // A piece let go far from its post glides back into the strip, and nothing is stored.
-    const auto missed = StripPieces().front();
-    Carry(missed, {60, 300});
+    const auto missed = StripPiecesInSight(player).front();
+    CarryFromStrip(player, missed, {60, 300}, Unhurried);
     ASSERT_TRUE(player.TryFind(missed.name));
     EXPECT_GT(player.Find(missed.name).rect.y, StripTop);
     EXPECT_TRUE(player.Pref("Datas/DataLevelSave1").IsNull());
@@ -119,7 +79,7 @@ TEST_F(PictureLevels, PlayedHalfKilledResumedWonAndReplayed)
     player.Wait(1.5);
     EXPECT_EQ(player.Pref("item_shuffe"), Json(1));
 
-    while (!StripPieces().empty() && player.Scene() == "GamePlay" && !player.Sees("nextLv")) {
+    while (!StripPiecesInSight(player).empty() && player.Scene() == "GamePlay" && !player.Sees("nextLv")) {
         if (PlaceOne().empty()) {
             break;
         }
@@ -149,10 +109,7 @@ TEST_F(PictureLevels, PlayedHalfKilledResumedWonAndReplayed)
     EXPECT_EQ(player.Pref("Complete_1"), Json(0));
 
     player.Tap("homeBtn");
-    // A new player would be taken into the story first.
-    player.Set("First_story", Json(1));
-    player.UntilScene("HomeScene");
-    player.Wait(1);
+    player.UntilHome();
     EXPECT_FALSE(player.Sees("Level 2/selectLevelButton/Face/boder/Frame/lockBg"));
     EXPECT_TRUE(player.Sees("Level 3/selectLevelButton/Face/boder/Frame/lockBg"));
 }

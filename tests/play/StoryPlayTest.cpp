@@ -1,4 +1,5 @@
 #include "support/JigsawHands.h"
+#include "support/PictureHands.h"
 #include "support/Player.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 namespace velmora {
 namespace {
 
-constexpr float RideAbovePointer = 300;
 /// The first jigsaw, played at 540x960: its side, and how far a piece from the tray rides above the finger.
 constexpr int JigsawSide = 4;
 constexpr float TrayLift = 108;
@@ -50,42 +50,13 @@ protected:
         player.Wait(2.4);
     }
 
-    /// Lifts a piece out of the strip and lets it rest so that it rides over `target`.
-    void Carry(const SeenObject& piece, Vec2 target)
-    {
-        const Vec2 from = piece.Center();
-        player.Down(from);
-        for (int step = 1; step <= 6; ++step) {
-            player.Move(from - Vec2{0, 10.0f * step});
-        }
-        const Vec2 start = from - Vec2{0, 60};
-        const Vec2 end = target + Vec2{0, RideAbovePointer};
-        for (int step = 1; step <= 12; ++step) {
-            player.Move(start + (end - start) * (step / 12.0f));
-        }
-        player.Wait(0.6);
-        player.Up();
-        player.Wait(0.8);
-    }
-
     /// Places every piece of the picture level on screen.
     void FinishPicture()
     {
         player.UntilShown("GoalsPost 0");
         player.Wait(0.5);
         for (int round = 0; round < 40; ++round) {
-            bool placed = false;
-            for (const auto& piece : player.Tree("contentInScrollView")) {
-                if (!piece.name.starts_with("Piece ") || piece.rect.x + piece.rect.width > 1080) {
-                    continue;
-                }
-                if (const auto post = player.TryFind("GoalsPost " + piece.name.substr(6))) {
-                    Carry(piece, post->Center());
-                    placed = true;
-                    break;
-                }
-            }
-            if (!placed) {
+            if (PlaceOneFromStrip(player, Unhurried).empty()) {
                 return;
             }
         }
@@ -188,12 +159,7 @@ TEST_F(Story, ANewPlayerMendsTheCampPlaysItsPictureRunsOutAndEarnsMore)
 
     // A first jigsaw earns three more.
     player.Restart({"--size", "540x960"});
-    player.UntilScene("HomeScene");
-    player.Wait(0.5);
-    player.Tap("Tab 3");
-    player.Wait(0.5);
-    player.Tap("Jigsaw 1");
-    player.UntilScene("JigsawGamePlay");
+    OpenJigsaw(player);
     FinishJigsaw();
     player.Wait(4);
     player.Tap("nextButton");
@@ -258,9 +224,7 @@ TEST_F(Story, AGameKilledDuringAPaymentOrAPictureLosesNoPieceAndGivesNoneTwice)
 
 TEST_F(Story, PiecesWonBeforeAKillAreHandedOverOnce)
 {
-    player.Set("First_story", Json(1));
-    player.UntilScene("HomeScene");
-    player.Wait(1);
+    player.UntilHome();
     player.Tap("Level 1");
     player.UntilScene("GamePlay");
     FinishPicture();

@@ -382,17 +382,6 @@ protected:
         WaitUntilKilled();
     }
 
-    std::vector<SeenObject> StripPieces()
-    {
-        std::vector<SeenObject> pieces;
-        for (auto& object : player->Tree("contentInScrollView")) {
-            if (object.name.starts_with("Piece ")) {
-                pieces.push_back(object);
-            }
-        }
-        return pieces;
-    }
-
     std::set<int> PlacedOnPicture()
     {
         std::set<int> placed;
@@ -426,19 +415,11 @@ protected:
         // other: a strip of thirty pieces takes some twenty turns.
         int notches = -3;
         for (int turns = 0; turns <= 3 * StripTurns;) {
-            const auto strip = StripPieces();
+            const auto strip = StripPieces(*player);
             if (strip.empty()) {
                 return;
             }
-            std::optional<std::pair<SeenObject, Vec2>> next;
-            for (const auto& piece : strip) {
-                if (piece.reachable && piece.Center().x > 40 && piece.Center().x < 1040) {
-                    if (const auto post = player->TryFind("GoalsPost " + piece.name.substr(6))) {
-                        next = {piece, post->Center()};
-                        break;
-                    }
-                }
-            }
+            const auto next = ReachableWithOpenPost(*player, strip);
             if (!next) {
                 if (++turns == StripTurns) {
                     notches = -notches;
@@ -453,11 +434,8 @@ protected:
             ++tally.moves;
             carried();
         }
-        std::string left;
-        for (const auto& piece : StripPieces()) {
-            left += " " + piece.name + (player->Sees("GoalsPost " + piece.name.substr(6)) ? " (open)" : "");
-        }
-        throw std::runtime_error(fmt::format("no piece of {} can be put on an open post:{}", what, left));
+        throw std::runtime_error(fmt::format("no piece of {} can be put on an open post:{}", what,
+                                             DescribeStrip(*player, StripPieces(*player))));
     }
 
     void PlayPicture(int level)
@@ -473,7 +451,7 @@ protected:
         auto& placed = record.placedPictures[level];
         const auto shown = PlacedOnPicture();
         EXPECT_EQ(shown, placed.Now()) << "level " << level << " shows other pieces than it stored";
-        for (const auto& piece : StripPieces()) {
+        for (const auto& piece : StripPieces(*player)) {
             EXPECT_FALSE(shown.contains(std::stoi(piece.name.substr(6))))
                 << piece.name << " of level " << level << " is both on the picture and in the strip";
         }

@@ -41,4 +41,26 @@ void Slide(Player& player, Vec2 from, Vec2 to, int steps, double rest, bool pres
     player.Wait(rest);
 }
 
+void OpenJigsaw(Player& player, std::string_view cell)
+{
+    player.UntilHome(0.6);
+    player.Tap("Tab 3");
+    player.Wait(0.5);
+    player.Tap(cell);
+    player.UntilScene("JigsawGamePlay");
+    player.UntilShown("Board");
+    player.Wait(0.5);
+}
+
+bool PullFromTray(Player& player, float lift)
+{
+    for (const auto& object : player.Tree("Tray")) {
+        if (object.name.starts_with("PuzzlePiece: ") && object.rect.x >= 0 && object.rect.Max().x <= 540) {
+            player.Drag(object.Center(), player.Find("Board").Center() + Vec2(0, lift), 0.4);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace velmora
