@@ -93,11 +93,14 @@ TEST_F(PreferencesTest, AKilledGameLeavesWholeFramesOnly)
 TEST_F(PreferencesTest, ADamagedDatabaseIsSetAsideUntouched)
 {
     const auto file = folder.path / "preferences.db";
-    // Noise over the header, noise over a page of the table, and a file emptied.
+    // Noise over the header, noise over a page of the table, a key changed so that the keys are out of order, and a
+    // file emptied.
     for (const auto damage : {+[](std::string bytes) { return bytes.replace(0, 64, 64, '\x7f'); },
                               +[](std::string bytes) { return bytes.replace(4096, 64, 64, '\x7f'); },
+                              +[](std::string bytes) { return bytes.replace(bytes.find("bonus"), 5, "zonus"); },
                               +[](std::string) { return std::string(); }}) {
         Restart();
+        Prefs().SetInt("bonus", 2);
         Prefs().SetInt("level", 9);
         device.reset();
         const auto damaged = damage(*Files::Read(file));

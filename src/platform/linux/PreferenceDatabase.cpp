@@ -102,7 +102,9 @@ PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) : conn
     KeepLogOnClose(opened, true);
     // The exclusive lock spares the shared-memory file, which a full disk would have no room for.
     Execute(opened, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL");
-    if (Statement check(opened, "PRAGMA quick_check(1)"); !check.Step() || check.Text(0) != "ok") {
+    // The full check, since the quick one passes over keys out of order: a write would then miss the stored row and
+    // add another beside it, and the next start would read the old value. A few milliseconds for thousands of keys.
+    if (Statement check(opened, "PRAGMA integrity_check(1)"); !check.Step() || check.Text(0) != "ok") {
         throw Error("the database fails its check", true);
     }
     Execute(opened, "PRAGMA journal_mode = WAL;"
