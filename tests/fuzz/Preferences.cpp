@@ -29,8 +29,9 @@ std::map<std::string, PreferenceValue> All(const velmora::Preferences& preferenc
 
 } // namespace
 
-/// The player's progress database as the disk hands it back. One that opens must take a frame, and what it then said
-/// it stored must be there at the next start, beside all that it held.
+/// The player's progress database as the disk hands it back, and after a line "--log--" the log of its newest frames.
+/// One that opens must take a frame, and what it then said it stored must be there at the next start, beside all that
+/// it held.
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size)
 {
     using namespace velmora;
@@ -42,7 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size)
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto file = folder / "preferences.db";
-    std::ofstream(file, std::ios::binary).write(bytes, static_cast<std::streamsize>(size));
+    constexpr std::string_view Split = "\n--log--\n";
+    const std::string_view input(bytes, size);
+    const auto split = input.find(Split);
+    std::ofstream(file, std::ios::binary) << input.substr(0, split);
+    if (split != std::string_view::npos) {
+        std::ofstream(file.native() + "-wal", std::ios::binary) << input.substr(split + Split.size());
+    }
 
     std::map<std::string, PreferenceValue> held;
     try {
