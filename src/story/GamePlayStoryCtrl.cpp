@@ -169,7 +169,8 @@ void GamePlayStoryCtrl::OnJigsawAnimStart(BtnSelectStep& step, bool isPlayMiniSt
 {
     // A step whose picture level is missing takes nothing: the player is told, and goes home.
     if (isPlayMiniStory) {
-        pendingMini = LoadMiniLevel(UseProfile::CurrentNewGamePlayLevel(), step.id);
+        // The chapter on screen, and not the one to show next: the back button sets that before the story has gone.
+        pendingMini = LoadMiniLevel(currentStoryLevel->Chapter(), step.id);
         if (!pendingMini) {
             ReturnHome("This step's picture could not be opened.");
             return;
@@ -231,7 +232,7 @@ void GamePlayStoryCtrl::CompletePaidStep(BtnSelectStep& step, bool isPlayMiniSto
         if (paidWithPieces) {
             step.jigsawNeed = 0;
         }
-        auto mini = pendingMini ? pendingMini : LoadMiniLevel(UseProfile::CurrentNewGamePlayLevel(), step.id);
+        auto mini = pendingMini ? pendingMini : LoadMiniLevel(chapter, step.id);
         pendingMini = nullptr;
         levelCtrl->CheckMinJigsawNeed();
         if (!mini) {
@@ -289,7 +290,7 @@ void GamePlayStoryCtrl::PlayMiniLevel(std::shared_ptr<LevelTemplate> mini)
 void GamePlayStoryCtrl::OnMiniLevelWon()
 {
     const int step = UseProfile::miniStoryPlaying;
-    DataChapterSave::RecordCompleted(UseProfile::CurrentNewGamePlayLevel(), step);
+    DataChapterSave::RecordCompleted(currentStoryLevel->Chapter(), step);
     storyGameScene->blockRaycast->SetActive(false);
     miniStoryObj->DestroyChildrenNow();
     miniStoryObj->SetActive(false);

@@ -140,6 +140,32 @@ TEST_F(StoryScene, AStepsPictureWonBeforeIsWonAgainWithoutAFault)
     EXPECT_FALSE(GamePlayController::Instance);
 }
 
+TEST_F(StoryScene, AStepPlaysAndRecordsThePictureOfTheChapterOnScreenEvenAfterTheBackButtonMovedOn)
+{
+    // The third chapter's first step has a picture too, which is what the Christmas step must not open.
+    Prefs().SetString("Datas/ChapterDataSave99", "0_2,1_1,");
+    UseProfile::SetCurrentChapter(2);
+    RunUntilScene("HomeScene");
+    GameController::Instance->isNoelStory = true;
+    UseProfile::SetCurrentNewGamePlayLevel(99);
+    Scenes::Load("StoryGamePlay");
+    RunUntilScene("StoryGamePlay");
+    RunSeconds(0.5);
+    for (int tap = 0; tap < 20 && IsShown("skipTextBtn"); ++tap) {
+        Tap("skipTextBtn");
+        RunSeconds(0.3);
+    }
+    // What the back button sets at once, before its advert and the way home.
+    UseProfile::SetCurrentNewGamePlayLevel(UseProfile::CurrentChapter() + 1);
+    Tap("Step 1");
+    ASSERT_TRUE(RunUntil([] { return GamePlayController::Instance && GamePlayController::Instance->level; }));
+    RunSeconds(0.5);
+    GamePlayController::Instance->level->TestLevel();
+    RunSeconds(4);
+    EXPECT_EQ(DataChapterSave::GetSaveChapter(99), "0_2,1_2,");
+    EXPECT_FALSE(DataChapterSave::HasSaveChapter(3));
+}
+
 TEST_F(StoryScene, ADamagedRecordSkipsWhatItCannotTrustAndTheChapterStillOpens)
 {
     Prefs().SetString("Datas/ChapterDataSave1", "x_2,0_2,0_1,9_2,2_7,1_1,");
