@@ -152,10 +152,19 @@ private:
             Action action;
         };
         static constexpr std::array Choices{
-            Choice{42, &Monkey::TapSomething}, Choice{10, &Monkey::Drag},      Choice{6, &Monkey::Flick},
-            Choice{14, &Monkey::PlacePiece},   Choice{4, &Monkey::Wheel},      Choice{5, &Monkey::PressKey},
-            Choice{14, &Monkey::Wait},         Choice{3, &Monkey::BlinkFocus}, Choice{3, &Monkey::Background},
-            Choice{3, &Monkey::ToggleNetwork}, Choice{3, &Monkey::MoveClock},  Choice{1, &Monkey::TypeSomething},
+            Choice{42, &Monkey::TapSomething},
+            Choice{10, &Monkey::Drag},
+            Choice{6, &Monkey::Flick},
+            Choice{14, &Monkey::PlacePiece},
+            Choice{2, &Monkey::DragWithTwoFingers},
+            Choice{4, &Monkey::Wheel},
+            Choice{5, &Monkey::PressKey},
+            Choice{14, &Monkey::Wait},
+            Choice{3, &Monkey::BlinkFocus},
+            Choice{3, &Monkey::Background},
+            Choice{3, &Monkey::ToggleNetwork},
+            Choice{3, &Monkey::MoveClock},
+            Choice{1, &Monkey::TypeSomething},
         };
         static constexpr int Total = [] {
             int sum = 0;
@@ -177,13 +186,37 @@ private:
 
     // The actions. Each sends one or a few commands.
 
+    /// Mostly a plain tap; sometimes the same place twice at once, as an impatient player does, or a long press.
     void TapSomething()
     {
-        if (targets.All().empty() || Chance(BlindTapShare)) {
-            Run("tap " + Format(Anywhere()));
+        const Vec2 at = targets.All().empty() || Chance(BlindTapShare) ? Anywhere() : OnTarget(Pick(targets.All()));
+        if (const double kind = Uniform(0, 1); kind < 0.1) {
+            Run("tap " + Format(at));
+            Run("tap " + Format(at));
+        } else if (kind < 0.15) {
+            Run("down " + Format(at));
+            Run(fmt::format("wait {:.2f}", Uniform(0.3, 2)));
+            Run("up");
         } else {
-            Run("tap " + Format(OnTarget(Pick(targets.All()))));
+            Run("tap " + Format(at));
         }
+    }
+
+    /// A second finger comes down on something else while the first drags, and both let go.
+    void DragWithTwoFingers()
+    {
+        const Vec2 first = DragStart();
+        const Vec2 second = targets.All().empty() ? Anywhere() : OnTarget(Pick(targets.All()));
+        const Vec2 way{Uniform(-200, 200), Uniform(-200, 200)};
+        Run("down " + Format(first));
+        Run("down " + Format(second) + " 1");
+        for (int step = 1; step <= 6; ++step) {
+            const float share = float(step) / 6;
+            Run("move " + Format(Clamped(first + way * share)));
+            Run("move " + Format(Clamped(second - way * share)) + " 1");
+        }
+        Run(Chance(0.5) ? "up 1" : "up");
+        Run(Chance(0.5) ? "up" : "up 1");
     }
 
     void Drag()
