@@ -98,6 +98,8 @@ TEST_F(FullDisk, TheGamePlaysOnSaysWhatItCannotWriteAndLosesNothingStored)
     OpenFirstLevel();
     player.FillDisk(true);
     PlaceOne();
+    // The writer meets the full disk on its own thread, in real time; the strip then waits out its patience.
+    EXPECT_FALSE(player.Try("flush")["ok"].AsBool());
     player.Wait(1.5);
     EXPECT_TRUE(player.Sees("SaveTroubleStrip"));
     player.FillDisk(false);
