@@ -166,15 +166,10 @@ TEST(WindowResize, TheGridsOfPicturesAndJigsawsFollowAWindowThatWidensAndNarrows
 TEST(WindowResize, APictureLevelsBoostersKeepOffThePictureWhereverTheScreenHasRoomForThem)
 {
     Player player{{"--size", "540x960"}};
-    player.Set("First_story", Json(1));
-    player.UntilScene("HomeScene");
-    player.Wait(1);
+    player.UntilHome();
     player.Tap("Level 1");
     player.UntilScene("GamePlay");
     player.UntilShown("GoalsPost 0");
-    const auto overlaps = [](const Rect& one, const Rect& other) {
-        return one.x < other.Max().x && other.x < one.Max().x && one.y < other.Max().y && other.y < one.Max().y;
-    };
     // Wider than tall phones, a tall phone with a little height to spare, a taller one, and a tablet both ways.
     for (const auto& [width, height] :
          {WindowSize{1536, 2048}, WindowSize{1080, 2160}, WindowSize{1080, 2400}, WindowSize{2048, 1536}}) {
@@ -182,8 +177,8 @@ TEST(WindowResize, APictureLevelsBoostersKeepOffThePictureWhereverTheScreenHasRo
         player.Do(fmt::format("resize {} {}", width, height));
         player.Wait(0.3);
         const Rect picture = player.Find("maskLevel").rect;
-        EXPECT_FALSE(overlaps(player.Find("shuffeBtn").rect, picture));
-        EXPECT_FALSE(overlaps(player.Find("hintBtn").rect, picture));
+        EXPECT_FALSE(player.Find("shuffeBtn").rect.Overlaps(picture));
+        EXPECT_FALSE(player.Find("hintBtn").rect.Overlaps(picture));
         EXPECT_GE(picture.y + 0.5f, player.Find("TopBar").rect.Max().y);
         EXPECT_GE(picture.x, 0);
         EXPECT_LE(picture.Max().x, float(width));
