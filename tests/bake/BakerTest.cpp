@@ -117,6 +117,8 @@ TEST_F(BakerTest, RefusesWhatCouldNotBePlayedAndNamesIt)
         {Level, "100 200", "100 1265", "piece-box: it lies too low"},
         {Level, "100 200", "1050 200", "piece-box: it reaches out of the frame"},
         {Level, "100 200", "505 610", "piece-box: it is mostly hidden"},
+        {Level, "100 200", "100 1150", "piece-box: the shuffle button in the lower left hides part of it"},
+        {Level, "100 200", "900 1150", "piece-box: the hint button in the lower right hides part of it"},
         {Level, "</svg>", R"(<use href="other.svg#cat"/></svg>)", "other.svg#cat: is used, but"},
         {LevelRig, "piece-box", "tail", "07-room.json: tail: the bone is not"},
         {LevelRig, "[1,90]", R"([1,90,"wobbly"])", "piece-box, rotate"},

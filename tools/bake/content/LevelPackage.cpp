@@ -5,6 +5,7 @@
 #include "engine/assets/JsonShapes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace velmora::bake {
 namespace {
@@ -23,6 +24,59 @@ constexpr float PictureLift = 430;
 constexpr float RideAbovePointer = 300;
 /// The pointer cannot be asked to go onto the advert banner.
 constexpr float BannerHeight = 150;
+
+/// On a 9:16 screen the picture has no margin around it, and the shuffle and hint buttons stand over its lower corners
+/// (`BoosterRoom` in the game-play view places them). These mirror that layout: round buttons 150 across, 32 in from
+/// the side and 24 above the picture's lower edge, each with a badge 70 across on its upper right, 12 in from the
+/// corner of its box. A post that shows under them cannot be seen or dropped onto.
+constexpr float BoosterSize = 150;
+constexpr float BoosterSideGap = 32;
+constexpr float BoosterLift = 24;
+constexpr float BadgeSize = 70;
+constexpr float BadgeInset = 12;
+
+struct Disc {
+    Vec2 center;
+    float radius;
+};
+
+struct Booster {
+    const char* name;
+    Disc button;
+    Disc badge;
+};
+
+/// In the picture's coordinates, y down.
+std::array<Booster, 2> BoostersOver(const Rect& frame)
+{
+    constexpr float Radius = BoosterSize / 2;
+    const float y = frame.Max().y - BoosterLift - Radius;
+    const auto booster = [&](const char* name, float x) {
+        return Booster{name, {{x, y}, Radius}, {{x + Radius - BadgeInset, y - Radius + BadgeInset}, BadgeSize / 2}};
+    };
+    return {booster("shuffle button in the lower left", frame.x + BoosterSideGap + Radius),
+            booster("hint button in the lower right", frame.Max().x - BoosterSideGap - Radius)};
+}
+
+/// As faint as the silhouette still shows.
+constexpr float SilhouetteAlpha = 0.12f;
+
+/// Whether any of `body` that its silhouette would show lies within `disc`.
+bool Shows(const Picture& body, const Disc& disc)
+{
+    const Rect around{disc.center.x - disc.radius, disc.center.y - disc.radius, 2 * disc.radius, 2 * disc.radius};
+    const Picture under = body.Reframed(around);
+    for (int y = 0; y < under.height; ++y) {
+        for (int x = 0; x < under.width; ++x) {
+            const Vec2 point = around.Min() + Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            if (Distance(point, disc.center) <= disc.radius &&
+                under.Alpha(static_cast<std::size_t>(y) * under.width + x) >= SilhouetteAlpha) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -68,6 +122,11 @@ void LevelPackage::CheckPlace(const Piece& piece) const
     if (box.Intersection(drawing.Frame().Grown(Vec2(FrameTolerance))) != box) {
         throw Refusal(drawing.File(), "{}: it reaches out of the frame ({}, {} to {}, {})", IdOf(piece.group), box.x,
                       box.y, box.Max().x, box.Max().y);
+    }
+    for (const Booster& booster : BoostersOver(drawing.Frame())) {
+        if (Shows(piece.body, booster.button) || Shows(piece.body, booster.badge)) {
+            throw Refusal(drawing.File(), "{}: the {} hides part of it", IdOf(piece.group), booster.name);
+        }
     }
 }
 
