@@ -87,6 +87,14 @@ TEST_F(HomeFeatures, TheDailyGiftIsTakenOnceADayAndDoubledByAnAdvert)
     player.Do("until gone PopupDailyReward");
     EXPECT_EQ(Items("item_hint"), hints + 2);
     EXPECT_EQ(Items("item_shuffe"), shuffles + 2);
+    // The advert runs on the real clock, so on a busy machine the carousel may have turned on meanwhile, and it never
+    // turns back to its first page by itself: the player swipes back to the gift.
+    for (int swipe = 0; swipe < 3 && !player.Sees("dailyRewardDescText1"); ++swipe) {
+        const Rect carousel = player.Find("horizontalPageSnap").rect;
+        player.Drag({carousel.x + carousel.width * 0.2f, carousel.Center().y},
+                    {carousel.x + carousel.width * 0.9f, carousel.Center().y});
+        player.Wait(0.6);
+    }
     EXPECT_EQ(player.TextOf("dailyRewardDescText1"), "Log in tomorrow to receive the gift");
 
     // Neither a restart nor a date set back by two days brings it back.
