@@ -2,6 +2,7 @@
 
 #include "app/StartUp.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/assets/Sprites.h"
 #include "engine/jobs/SavedFiles.h"
 #include "engine/scene/Scenes.h"
@@ -31,7 +32,8 @@ constexpr std::string_view InterfaceAtlas = "kit";
 std::unique_ptr<Device> CreateDevice(const DeviceOptions& options)
 {
     // The interface's pictures decode on other cores while the window and its drawing context come up.
-    Sprites::Prefetch(Device::AssetsFolderFor(options), InterfaceAtlas);
+    const float pixelScale = options.size ? Screen::PixelScaleFor({options.size->width, options.size->height}) : 0.0f;
+    Sprites::Prefetch(Device::AssetsFolderFor(options), InterfaceAtlas, pixelScale);
     return Device::Create(options);
 }
 

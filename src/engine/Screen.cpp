@@ -25,6 +25,13 @@ float PixelScale()
     return pixelScale;
 }
 
+float PixelScaleFor(Vec2i windowSize)
+{
+    const Vec2 whole{std::max(windowSize.x, 1), std::max(windowSize.y, 1)};
+    const float width = std::min(whole.x, std::ceil(whole.y * WidestAspect));
+    return std::min(width / ReferenceSize.x, whole.y / ReferenceSize.y);
+}
+
 Vec2i WindowSize()
 {
     return window;
@@ -51,7 +58,7 @@ void Resize(Vec2i windowSize)
     const Vec2 whole{window};
     const float width = std::min(whole.x, std::ceil(whole.y * WidestAspect));
     viewport = {std::floor((whole.x - width) / 2), 0, width, whole.y};
-    pixelScale = std::min(width / ReferenceSize.x, whole.y / ReferenceSize.y);
+    pixelScale = PixelScaleFor(window);
     Lifecycle::FitStageToScreen();
     Invalidate();
 }

@@ -14,6 +14,8 @@ inline constexpr float WidestAspect = 3.0f / 4;
 Vec2 Size();
 /// Window pixels for each reference pixel.
 float PixelScale();
+/// What `PixelScale` will be once the window has this size.
+float PixelScaleFor(Vec2i windowSize);
 Vec2i WindowSize();
 /// The game's part of the window, in window pixels.
 Rect Viewport();

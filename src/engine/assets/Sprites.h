@@ -12,8 +12,9 @@ namespace velmora::Sprites {
 Sprite Get(std::string_view name);
 bool Exists(std::string_view name);
 /// Starts decoding the pages of one atlas (`atlases/NAME.json`) on other threads, before there is a device, so that
-/// its first use only uploads them. Any thread may call it, once, before the first `Get`.
-void Prefetch(const std::filesystem::path& assetsFolder, std::string_view atlas);
+/// its first use only uploads them. `pixelScale` is the window pixels for each reference pixel that the window will
+/// have, or 0 when that is not known yet. Any thread may call it, once, before the first `Get`.
+void Prefetch(const std::filesystem::path& assetsFolder, std::string_view atlas, float pixelScale);
 /// Forgets the atlases and their pages.
 void Unload();
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numbers>
 #include <stdexcept>
 
 namespace velmora {
@@ -16,11 +17,29 @@ namespace {
 
 /// Down to a sixteenth; nothing is shown smaller for long.
 constexpr int MostLevels = 5;
+/// Room for a sprite drawn up to twice its size, as one that is pressed, bounces or is stretched.
+constexpr float GrowthRoom = 2;
 
 int LevelCount(Vec2i size, const TextureOptions& options)
 {
     const int possible = static_cast<int>(std::bit_width(static_cast<unsigned>(std::min(size.x, size.y))));
     return options.mipmaps ? std::min(MostLevels, possible) : 1;
+}
+
+/// The sampler picks the level nearest to its detail estimate, so a picture drawn at `scale` of its size never reads a
+/// level finer than the one at which it would be under a square root of two times larger. Such levels can go; the
+/// coarsest one always stays, so that what is drawn far smaller looks just the same.
+int SkippedLevels(Vec2i size, const TextureOptions& options)
+{
+    if (!options.mipmaps || options.largestScale <= 0) {
+        return 0;
+    }
+    int skipped = 0;
+    for (float shown = options.largestScale * GrowthRoom * 2;
+         shown < std::numbers::sqrt2_v<float> && skipped + 1 < LevelCount(size, options); shown *= 2) {
+        ++skipped;
+    }
+    return skipped;
 }
 
 std::size_t ByteCount(Vec2i size, Texture::Format format)
@@ -69,6 +88,7 @@ Texture::Texture(Vec2i size, Format format, TextureOptions options) : size(size)
     if (size.x <= 0 || size.y <= 0) {
         throw std::invalid_argument("a texture needs at least one pixel");
     }
+    skipped = SkippedLevels(size, options);
 }
 
 Texture::~Texture()
@@ -97,6 +117,12 @@ void Texture::Store(Bitmap bitmap)
     for (int level = 1; level < LevelCount(size, options); ++level) {
         const Patch& larger = pending.back();
         pending.push_back({level, {0, 0}, larger.extent / 2, Halved(larger.bytes, larger.extent)});
+        if (level <= skipped) {
+            pending.erase(pending.begin());
+        }
+    }
+    for (auto& patch : pending) {
+        patch.level -= skipped;
     }
 }
 
@@ -136,11 +162,12 @@ unsigned Texture::Bind(int unit)
 
 void Texture::Allocate()
 {
-    const int levels = LevelCount(size, options);
+    const int levels = LevelCount(size, options) - skipped;
+    const Vec2i stored(size.x >> skipped, size.y >> skipped);
     context = Gpu::Context();
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, format == Format::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format == Format::Rgba ? GL_RGBA8 : GL_R8, stored.x, stored.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -18,6 +18,9 @@ struct TextureOptions {
     /// Goes to the graphics device in the frame that first shows it, however much else does. Without this, a crowd of
     /// large new textures appears over a few frames.
     bool urgent = false;
+    /// The most window pixels that one of its pixels covers wherever it is drawn, or 0 when that is not known. With
+    /// mipmaps, the finest levels that no such drawing would sample are never built into the device's copy.
+    float largestScale = 0;
 };
 
 /// A premultiplied picture. Texture coordinates run from 0,0 at its lower left corner to 1,1.
@@ -72,6 +75,8 @@ private:
     void Allocate();
 
     Vec2i size;
+    /// Mipmap levels left out at the fine end; the device's copy starts at `size` halved this many times.
+    int skipped = 0;
     Format format;
     TextureOptions options;
     bool opaque = false;

@@ -115,6 +115,34 @@ TEST_F(RendererTest, ACrowdOfLargeTexturesArrivesOverSeveralFrames)
     EXPECT_EQ(waiting(), 0);
 }
 
+TEST_F(RendererTest, MipmapsFinerThanTheWindowDrawsAreLeftOutUnseen)
+{
+    // The window draws a reference pixel on half a pixel, so these textures show at a quarter of their size or less.
+    const auto full = Texture::FromBitmap(Quarters());
+    const auto halved = Texture::FromBitmap(Quarters(), {.largestScale = 0.25f});
+    const auto drawnLarger = Texture::FromBitmap(Quarters(), {.largestScale = 0.5f});
+    const auto flat = Texture::FromBitmap(Quarters(), {.mipmaps = false, .largestScale = 0.1f});
+    EXPECT_LT(halved->PendingBytes() * 3, full->PendingBytes());
+    EXPECT_EQ(drawnLarger->PendingBytes(), full->PendingBytes());
+    EXPECT_EQ(flat->PendingBytes(), std::size_t{4} * 64 * 64);
+    EXPECT_EQ(halved->Size(), full->Size());
+
+    Box({0, 0, 32, 32}).Add<RawImage>(full);
+    Box({100, 0, 32, 32}).Add<RawImage>(halved);
+    Box({200, 0, 16, 16}).Add<RawImage>(full);
+    Box({300, 0, 16, 16}).Add<RawImage>(halved);
+    const Bitmap shot = Shot();
+    for (const float left : {0.0f, 200.0f}) {
+        for (float x = 0.5f; x < 32; x += 0.5f) {
+            for (float y = 0.5f; y < 32; y += 0.5f) {
+                const Vec2i first(Screen::ToWindow({left + x, y}));
+                const Vec2i second(Screen::ToWindow({left + 100 + x, y}));
+                ASSERT_EQ(RgbAt(shot, first), RgbAt(shot, second)) << "at " << left + x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(RendererTest, OnlyARealChangeIsDrawn)
 {
     auto image = Box({0, 0, 100, 100}).Add<Image>();
