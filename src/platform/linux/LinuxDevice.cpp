@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 constexpr double InterfaceCheckInterval = 1;
 /// Blocks from this size up are mapped apart from the allocator's heaps.
 constexpr int LargeBlockBytes = 1 << 20;
+constexpr int SharedHeaps = 2;
 
 class LinuxDevice final : public Device, private DeviceControls {
 public:
@@ -169,6 +170,10 @@ std::unique_ptr<Device> Device::Create(const DeviceOptions& options)
     // allocator would soon keep such blocks in each thread's own heap, and hold on to them once freed, so that the
     // game grew by tens of megabytes with every jigsaw opened. Mapped apart, they go back to the system when freed.
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    // The game runs some seventy threads, and the allocator would give each busy one a heap of its own that keeps its
+    // highest mark for good: the process grew by a quarter over a couple of hundred scene changes with under one per
+    // cent more in use. Two heaps keep it flat, and the parallel jobs are hardly slower for sharing them.
+    mallopt(M_ARENA_MAX, SharedHeaps);
     return std::make_unique<LinuxDevice>(options);
 }
 
