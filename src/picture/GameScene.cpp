@@ -332,6 +332,8 @@ void GameScene::OnClickBackHomeScene()
         Device::Current().PlayHaptic(Haptic::Success);
     }
     MusicManager::Instance->PlayClickSound();
+    // As for the next level: nothing below the advert, or the fade after it, takes a tap on the way out.
+    blockRaycast->SetActive(true);
     Interstitial("back_home", {this, [] { FadeTo(SceneName::HOME_SCENE); }});
 }
 
@@ -343,6 +345,7 @@ void GameScene::OnClickReplay()
     }
     MusicManager::Instance->PlayClickSound();
     const LevelData bundle = GamePlayController::Instance->level->bundle;
+    blockRaycast->SetActive(true);
     Interstitial("replay", {this, [bundle] {
                                 DataLevelSave::RequestReplay(bundle.levelId);
                                 const int shown = bundle.showLevel();

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundations/constants/SceneName.h"
+#include "foundations/scenes/Initiate.h"
 #include "online/LeaderboardController.h"
 #include "online/NimbraAds.h"
 #include "picture/AnimPointUI.h"
@@ -135,6 +136,9 @@ void StoryGameScene::Init()
     if (tapToContinue) {
         tapToContinue->onClick.Add(this, [this] { winUI->SetActive(false); });
     }
+    // The screen is blocked from the tap that leaves it; a scene change that was dropped gives it back.
+    Initiate::OnRequestDropped.RemoveAllOf(this);
+    Initiate::OnRequestDropped.Add(this, [this] { blockRaycast->SetActive(false); });
 }
 
 void StoryGameScene::OnClickSetting()
@@ -149,6 +153,8 @@ void StoryGameScene::OnClickBackHomeScene()
     Buzz();
     MusicManager::Instance->PlayClickSound();
     UseProfile::SetCurrentNewGamePlayLevel(UseProfile::CurrentChapter() + 1);
+    // Nothing below the advert, or below the fade after it, may start a step of a chapter that is being left.
+    blockRaycast->SetActive(true);
     Interstitial("back_home", false, {this, [this] {
                                           if (GameController::Instance) {
                                               GameController::Instance->currentScene = SceneType::MainHome;
@@ -184,6 +190,7 @@ void StoryGameScene::OnClickReplay()
     }
     DataChapterSave::DeleteSaveChapter(chapter);
     DataChapterSave::SetSaveChapter(chapter, DataChapterSave::Replace);
+    blockRaycast->SetActive(true);
     Interstitial("replay", false, {this, [] { Scenes::Load(Scenes::ActiveName()); }});
 }
 

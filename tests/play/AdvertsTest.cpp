@@ -127,6 +127,44 @@ TEST_F(HouseAdverts, AnInPlayInterstitialComesAfterItsNoticeOnceTheLevelTimeAndP
     EXPECT_FALSE(player.Sees("HouseInterstitial"));
 }
 
+TEST_F(HouseAdverts, AScreenLeftThroughAnAdvertTakesNoTapUnderItOrInTheFadeAfterIt)
+{
+    player.Set("CURRENT_LEVEL_PLAY_1", Json(2));
+    // Leaves by `exit`, whose advert needs the click cooldown over, and tries `below` while the advert is up and
+    // again in the first frame after it has closed.
+    const auto leave = [&](const std::string& exit, const std::string& below) {
+        SCOPED_TRACE(exit + " over " + below);
+        player.Wait(21);
+        const Vec2 at = player.Find(below).Center();
+        player.Tap(exit);
+        player.UntilShown("HouseInterstitial", 2);
+        EXPECT_FALSE(player.Try("tap \"" + below + "\"")["ok"].AsBool());
+        player.Tap("CloseAdvert");
+        EXPECT_FALSE(player.Try("tap \"" + below + "\"")["ok"].AsBool());
+        // And by a real pointer, which the driver does not refuse.
+        player.Tap(at);
+        player.UntilScene("HomeScene", 5);
+        player.Wait(1);
+        EXPECT_FALSE(player.Sees("HouseRewarded")) << "a tap on the way out asked for an advert";
+    };
+
+    OpenFirstLevel();
+    // With no hints left, the hint button would ask for a rewarded advert.
+    leave("homeBtn", "hintBtn");
+
+    player.Tap("helpStory");
+    player.UntilScene("StoryGamePlay");
+    player.UntilShown("skipTextBtn");
+    for (int tap = 0; tap < 20 && player.Sees("skipTextBtn"); ++tap) {
+        player.Tap("skipTextBtn");
+        player.Wait(0.3);
+    }
+    player.UntilShown("Step 0");
+    leave("backToHomeBtn", "Step 0");
+    EXPECT_EQ(player.Pref("Datas/ChapterDataSave1"), Json()) << "a step was paid for on the way home";
+    EXPECT_EQ(player.Pref("Datas/ChapterDataSave2"), Json());
+}
+
 TEST_F(HouseAdverts, TheSettingsNativeAdvertLeadsToTheModeItShowsFromTheHomeScreenOrALevel)
 {
     const std::map<std::string, std::string> pageOf{
