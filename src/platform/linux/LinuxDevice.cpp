@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/linux/CurlWeb.h"
 #include "platform/linux/Desktop.h"
+#include "platform/linux/DriverWarmUp.h"
 #include "platform/linux/LinuxClock.h"
 #include "platform/linux/LockedDataFolder.h"
 #include "platform/linux/QuitSignals.h"
@@ -61,6 +62,8 @@ private:
     int NetworkSettingsOpenings() const override { return networkSettingsOpenings; }
 
     const DeviceOptions options;
+    /// Only until the window's context is up.
+    std::unique_ptr<DriverWarmUp> driverWarmUp;
     LockedDataFolder dataFolder;
     const fs::path picturesFolder;
     const fs::path assetsFolder;
@@ -85,7 +88,8 @@ private:
 };
 
 LinuxDevice::LinuxDevice(const DeviceOptions& options)
-    : options(options), dataFolder(options),
+    : options(options), driverWarmUp(options.headless ? nullptr : std::make_unique<DriverWarmUp>()),
+      dataFolder(options),
       picturesFolder(options.dataDir.empty() && !options.temporaryData ? Desktop::PicturesFolder()
                                                                        : dataFolder.Path() / "Pictures"),
       assetsFolder(AssetsFolderFor(options)),
@@ -93,6 +97,7 @@ LinuxDevice::LinuxDevice(const DeviceOptions& options)
       preferences(dataFolder.Path() / "preferences.db"), clock(options.virtualClock, preferences),
       window(options, assetsFolder / "icon.png"), audio(options.audio)
 {
+    driverWarmUp.reset();
     web.SetOnline(!options.offline);
     // With nothing to keep, a signal may as well end the process at once.
     if (!options.temporaryData) {
