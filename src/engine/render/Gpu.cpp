@@ -21,6 +21,9 @@ constexpr int GlyphUnit = 1;
 constexpr int FirstMaterialUnit = 2;
 
 struct State {
+    /// How far the screen's viewport reaches past the window on each side, as a share of the window.
+    Vec2 guard{0, 0};
+    Vec2i largestViewport{0, 0};
     GLuint framebuffer = 0;
     GLuint vertexArray = 0;
     GLuint buffers[2]{};
@@ -100,6 +103,7 @@ void SetUp()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, &state->largestViewport.x);
 }
 
 /// Left, bottom, width and height in whole pixels.
@@ -183,13 +187,20 @@ void Gpu::DropTexture(unsigned name, int itsContext)
     dropped.textures.emplace_back(name, itsContext);
 }
 
+/// Without a GPU, the driver cuts up on the CPU every triangle that crosses the edge of the viewport, and takes its
+/// slow road for a whole run of triangles around it: a row of labels that leans out of the screen cost a crowded frame
+/// a fifth of its drawing. So the screen's viewport reaches as far again past the window on every side, and the
+/// scissor, which every draw on the screen sets, keeps the pixels inside.
 void Gpu::TargetScreen(const Rect& viewport)
 {
     const auto box = Snapped(viewport);
     // An attached texture would stay in memory after its owner has dropped it.
     TargetTexture(0, {0, 0});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(box.x, box.y, box.z, box.w);
+    const auto margin = [&](int size, int largest) { return std::clamp((largest - size) / 2, 0, size); };
+    const Vec2i guard(margin(box.z, state->largestViewport.x), margin(box.w, state->largestViewport.y));
+    state->guard = box.z > 0 && box.w > 0 ? Vec2(guard) / Vec2(box.z, box.w) : Vec2(0);
+    glViewport(box.x - guard.x, box.y - guard.y, box.z + 2 * guard.x, box.w + 2 * guard.y);
 }
 
 void Gpu::TargetTexture(unsigned name, Vec2i size)
@@ -198,6 +209,7 @@ void Gpu::TargetTexture(unsigned name, Vec2i size)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
+    state->guard = {0, 0};
 }
 
 void Gpu::Scissor(const Rect& pixels)
@@ -250,7 +262,8 @@ void Gpu::Draw(const Pass& pass, std::size_t firstIndex, std::size_t indexCount)
     }
     BindTexture(program, "_MainTex", pass.texture, MainUnit);
     BindTexture(program, "engineGlyphs", pass.glyphs, GlyphUnit);
-    SetVector(program, "engineWindow", {pass.window.Center(), 2.0f / pass.window.Size()});
+    const Rect window = pass.window.Grown(pass.window.Size() * state->guard);
+    SetVector(program, "engineWindow", {window.Center(), 2.0f / window.Size()});
     if (rounded) {
         SetVector(program, "engineRounded", {pass.rounded.Center(), pass.rounded.Size() / 2.0f - pass.radius});
         glUniform1f(program.Uniform("engineRadius"), pass.radius);

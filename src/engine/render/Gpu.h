@@ -37,7 +37,8 @@ void Release();
 /// Any thread may call it; the texture is deleted at the next `Use`.
 void DropTexture(unsigned name, int context);
 
-/// These two leave nothing scissored.
+/// These two leave nothing scissored. The screen's viewport reaches past the window, so that whatever is drawn on it
+/// must be scissored to the window.
 void TargetScreen(const Rect& viewport);
 void TargetTexture(unsigned name, Vec2i size);
 void Scissor(const Rect& pixels);

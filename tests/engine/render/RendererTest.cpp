@@ -161,13 +161,18 @@ TEST_F(RendererTest, OnlyARealChangeIsDrawn)
 
 TEST_F(RendererTest, AWideWindowGetsBarsThatNothingDrawsOn)
 {
-    Stage().AddChild("wide").SetSize({9000, 9000}).Add<Image>(Color::Hex(Red));
+    // One far larger than the screen, and one that only leans out of it.
+    auto& wide = Stage().AddChild("wide");
+    wide.Add<Image>(Color::Hex(Red));
     Shot();
     device->Controls().Resize({1200, 800});
-    const Bitmap shot = Shot();
-    ASSERT_EQ(shot.width, 1200);
-    for (const auto& [x, inside] : {std::pair{299, false}, {300, true}, {899, true}, {900, false}}) {
-        EXPECT_EQ(RgbAt(shot, {x, 400}) == Red, inside) << x;
+    for (const float size : {9000.0f, 1600.0f}) {
+        wide.SetSize({size, size});
+        const Bitmap shot = Shot();
+        ASSERT_EQ(shot.width, 1200);
+        for (const auto& [x, inside] : {std::pair{299, false}, {300, true}, {899, true}, {900, false}}) {
+            EXPECT_EQ(RgbAt(shot, {x, 400}) == Red, inside) << x << " under " << size;
+        }
     }
 }
 
