@@ -92,6 +92,11 @@ SdlScreen::SdlScreen(bool offscreen, std::optional<PixelSize> size)
         throw NoGraphics();
     }
     SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
+    // Off screen a swap shows nothing and does nothing, not even set the frame to be drawn: the software driver then
+    // gathered the triangles of frame after frame, tens of megabytes of them, until its buffers were full.
+    if (!HasDisplay()) {
+        flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
 }
 
 PixelSize SdlScreen::Size() const
@@ -123,6 +128,9 @@ void SdlScreen::SetIcon(const std::filesystem::path& file)
 
 void SdlScreen::Present()
 {
+    if (flush) {
+        flush();
+    }
     SDL_GL_SwapWindow(window.get());
 }
 

@@ -36,6 +36,8 @@ private:
     Video video;
     WindowHandle window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    /// The context's own flush, for a screen whose swap does not start the frame; else null.
+    void (*flush)() = nullptr;
 };
 
 } // namespace velmora
