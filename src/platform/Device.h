@@ -130,7 +130,8 @@ public:
     virtual void SetHapticsEnabled(bool enabled) = 0;
     virtual void PlayHaptic(Haptic haptic) = 0;
     /// Opens an http or https address in the browser. False for any other address, or when there is no browser. When
-    /// the browser starts but then reports that it could not open the address, `failedLater` runs, on another thread.
+    /// the browser starts but soon reports that it could not open the address, `failedLater` runs, on another thread; a
+    /// browser that closes with an error much later is not heard of.
     virtual bool OpenLink(std::string_view url, std::function<void()> failedLater = {}) = 0;
     /// Opens a page that ships with the game, assets/pages/NAME, in the browser. False for a name that is not a plain
     /// file name, a page that is not there, or when there is no browser; `failedLater` as for `OpenLink`. A headless

@@ -32,16 +32,39 @@ TEST(Device, OnlyWebLinksAreOpened)
     EXPECT_EQ(device->Controls().OpenedLinks(), std::vector<std::string>{"https://example.com/terms"});
 }
 
-TEST(Desktop, AProgramThatEndsWithAnErrorIsReported)
+TEST(Desktop, AProgramThatEndsWithAnErrorSoonIsReportedAndOneThatFailsLateIsNot)
 {
+    using namespace std::chrono_literals;
     std::atomic<int> failures = 0;
     const auto failed = [&failures] { ++failures; };
-    EXPECT_TRUE(Desktop::Launch({"true"}, failed));
-    EXPECT_TRUE(Desktop::Launch({"false"}, failed));
-    EXPECT_TRUE(Desktop::Launch({"sh", "-c", "kill -9 $$"}, failed));
-    EXPECT_FALSE(Desktop::Launch({"velmora-no-such-program"}, failed));
-    EXPECT_TRUE(BackgroundWork::Settle(30));
+    {
+        Desktop::Launcher launcher(300ms);
+        EXPECT_TRUE(launcher.Launch({"true"}, failed));
+        EXPECT_TRUE(launcher.Launch({"false"}, failed));
+        EXPECT_TRUE(launcher.Launch({"sh", "-c", "kill -9 $$"}, failed));
+        EXPECT_FALSE(launcher.Launch({"velmora-no-such-program"}, failed));
+        // A browser that stayed open for a while and then closed with an error.
+        EXPECT_TRUE(launcher.Launch({"sh", "-c", "sleep 0.8; exit 3"}, failed));
+        EXPECT_TRUE(BackgroundWork::Settle(30));
+        EXPECT_EQ(failures, 2);
+        std::this_thread::sleep_for(1500ms);
+    }
     EXPECT_EQ(failures, 2);
+}
+
+TEST(Desktop, ALauncherGoesWithoutWaitingForAProgramThatStillRuns)
+{
+    std::atomic<int> failures = 0;
+    const auto started = std::chrono::steady_clock::now();
+    {
+        Desktop::Launcher launcher;
+        // Away from the test's output, which would otherwise be held open until it ends.
+        EXPECT_TRUE(
+            launcher.Launch({"sh", "-c", "exec >/dev/null 2>&1; sleep 5; exit 1"}, [&failures] { ++failures; }));
+    }
+    // Short of the program's five seconds; the bound is loose, as the machine may be busy.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    EXPECT_EQ(failures, 0);
 }
 
 TEST(Clock, TheTrustedDateDoesNotFollowTheDeviceBack)

@@ -129,7 +129,13 @@ bool IsErrorOutputRead()
            (fstat(STDERR_FILENO, &output) == 0 && (S_ISFIFO(output.st_mode) || S_ISREG(output.st_mode)));
 }
 
-bool Launch(std::vector<std::string> command, std::function<void()> onFailed)
+Launcher::~Launcher()
+{
+    watcher.request_stop();
+    wake.notify_all();
+}
+
+bool Launcher::Launch(std::vector<std::string> command, std::function<void()> onFailed)
 {
     std::vector<char*> arguments(command.size() + 1);
     std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
@@ -140,27 +146,74 @@ bool Launch(std::vector<std::string> command, std::function<void()> onFailed)
     pid_t child = 0;
     const bool started = posix_spawnp(&child, arguments.front(), nullptr, &attributes, arguments.data(), environ) == 0;
     posix_spawnattr_destroy(&attributes);
-    if (started) {
-        // Held while the program runs, so that a game on a virtual clock hears of a failure before its next frame.
-        std::thread([child, onFailed = std::move(onFailed), work = BackgroundWork()] {
-            int status = 0;
-            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-            }
-            const bool succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            if (!succeeded && onFailed) {
-                onFailed();
-            }
-        }).detach();
+    if (!started) {
+        return false;
     }
-    return started;
+    const std::scoped_lock lock(mutex);
+    watched.push_back(Watched{.child = child,
+                              .reportUntil = std::chrono::steady_clock::now() + reportWindow,
+                              .onFailed = std::move(onFailed)});
+    if (!watcher.joinable()) {
+        watcher = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
+    }
+    wake.notify_all();
+    return true;
 }
 
-bool OpenNetworkSettings()
+void Launcher::Watch(const std::stop_token& stop)
+{
+    // Often while a report may come, so that it comes soon; seldom after, when only the reaping is left.
+    constexpr std::chrono::milliseconds Reporting{10};
+    constexpr std::chrono::milliseconds Reaping{250};
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested()) {
+        const auto now = std::chrono::steady_clock::now();
+        std::list<Watched> failed;
+        bool reporting = false;
+        for (auto each = watched.begin(); each != watched.end();) {
+            int status = 0;
+            const pid_t ended = waitpid(each->child, &status, WNOHANG);
+            if (ended == each->child || (ended < 0 && errno == ECHILD)) {
+                const bool succeeded = ended == each->child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+                const auto next = std::next(each);
+                if (!succeeded && each->onFailed && now <= each->reportUntil) {
+                    failed.splice(failed.end(), watched, each);
+                } else {
+                    watched.erase(each);
+                }
+                each = next;
+                continue;
+            }
+            if (now > each->reportUntil) {
+                each->onFailed = nullptr;
+                each->work.reset();
+            }
+            reporting = reporting || each->work.has_value();
+            ++each;
+        }
+        if (!failed.empty()) {
+            lock.unlock();
+            for (auto& each : failed) {
+                each.onFailed();
+            }
+            failed.clear();
+            lock.lock();
+            continue;
+        }
+        if (watched.empty()) {
+            wake.wait(lock, stop, [this] { return !watched.empty(); });
+        } else {
+            wake.wait_for(lock, stop, reporting ? Reporting : Reaping, [] { return false; });
+        }
+    }
+}
+
+bool OpenNetworkSettings(Launcher& launcher)
 {
     const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
     const bool onGnome = desktop && std::string_view(desktop).find("GNOME") != std::string_view::npos;
-    return (onGnome && Launch({"gnome-control-center", "wifi"})) ||
-           Launch({"systemsettings", "kcm_networkmanagement"}) || Launch({"nm-connection-editor"});
+    return (onGnome && launcher.Launch({"gnome-control-center", "wifi"})) ||
+           launcher.Launch({"systemsettings", "kcm_networkmanagement"}) || launcher.Launch({"nm-connection-editor"});
 }
 
 } // namespace velmora::Desktop

@@ -1,8 +1,18 @@
 #pragma once
 
+#include "platform/BackgroundWork.h"
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <list>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 /// What the game asks of a Linux desktop.
@@ -20,9 +30,43 @@ std::string DeviceId();
 bool HasNetworkInterface();
 /// Whether standard error goes to a terminal, a pipe or a file; a launcher sends it to the journal or nowhere.
 bool IsErrorOutputRead();
-/// Starts a program without a shell, and does not wait for it. False when it is not installed. When it ends with an
-/// error, or is killed, `onFailed` runs on the thread that watched it.
-bool Launch(std::vector<std::string> command, std::function<void()> onFailed = {});
-bool OpenNetworkSettings();
+
+/// Starts programs, such as the browser, and watches them from a thread of its own, which reaps each one when it ends.
+/// A failure counts only when it comes within the report window: an opener that gives up does so at once, whereas a
+/// browser that stays open and exits with an error an hour later has nothing to say to the game. Destroying the
+/// launcher stops the watching at once, waits for no program, and no report comes after it.
+class Launcher {
+public:
+    static constexpr std::chrono::milliseconds ReportWindow{5000};
+
+    explicit Launcher(std::chrono::milliseconds reportWindow = ReportWindow) : reportWindow(reportWindow) {}
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+    ~Launcher();
+
+    /// Starts a program without a shell, and does not wait for it. False when it is not installed. When it ends with
+    /// an error, or is killed, within the report window, `onFailed` runs on the watching thread.
+    bool Launch(std::vector<std::string> command, std::function<void()> onFailed = {});
+
+private:
+    struct Watched {
+        pid_t child;
+        std::chrono::steady_clock::time_point reportUntil;
+        std::function<void()> onFailed;
+        /// Held while a failure may still come, so that a game on a virtual clock hears of it before its next frame.
+        std::optional<BackgroundWork> work{std::in_place};
+    };
+
+    void Watch(const std::stop_token& stop);
+
+    const std::chrono::milliseconds reportWindow;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::list<Watched> watched;
+    /// Last, so that it stops before what it reads goes.
+    std::jthread watcher;
+};
+
+bool OpenNetworkSettings(Launcher& launcher);
 
 } // namespace velmora::Desktop

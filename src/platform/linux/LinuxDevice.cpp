@@ -85,6 +85,8 @@ private:
     LinkOpening linkOpening = LinkOpening::Opens;
     std::vector<Haptic> playedHaptics;
     int networkSettingsOpenings = 0;
+    /// Last, so that it stops watching the programs it started before the rest of the device goes.
+    Desktop::Launcher launcher;
 };
 
 LinuxDevice::LinuxDevice(const DeviceOptions& options)
@@ -125,14 +127,14 @@ void LinuxDevice::PlayHaptic(Haptic haptic)
 bool LinuxDevice::Open(std::string link, std::function<void()> failedLater)
 {
     if (!options.headless) {
-        return Desktop::Launch({"xdg-open", std::move(link)}, std::move(failedLater));
+        return launcher.Launch({"xdg-open", std::move(link)}, std::move(failedLater));
     }
     if (linkOpening == LinkOpening::Refused) {
         return false;
     }
     openedLinks.push_back(std::move(link));
     // A program that fails stands in for the browser, so that the failure comes the way a real one does.
-    return linkOpening == LinkOpening::Opens || Desktop::Launch({"false"}, std::move(failedLater));
+    return linkOpening == LinkOpening::Opens || launcher.Launch({"false"}, std::move(failedLater));
 }
 
 bool LinuxDevice::OpenLink(std::string_view url, std::function<void()> failedLater)
@@ -160,7 +162,7 @@ bool LinuxDevice::OpenNetworkSettings()
         ++networkSettingsOpenings;
         return true;
     }
-    return Desktop::OpenNetworkSettings();
+    return Desktop::OpenNetworkSettings(launcher);
 }
 
 } // namespace
