@@ -75,10 +75,17 @@ void Batcher::Add(const Drawable& drawable)
 {
     const GraphicMesh& source = *drawable.mesh;
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (Vertex vertex : source.vertices) {
-        vertex.position = drawable.toScreen * vertex.position;
-        vertex.color = Premultiplied(vertex.color * drawable.tint);
-        mesh.vertices.push_back(vertex);
+    // Written in place, field by field: copying a whole vertex just after writing its colour in halves stalled on
+    // every vertex.
+    mesh.vertices.resize(base + source.vertices.size());
+    Vertex* to = mesh.vertices.data() + base;
+    for (const Vertex& from : source.vertices) {
+        to->position = drawable.toScreen * from.position;
+        to->uv = from.uv;
+        to->color = Premultiplied(from.color * drawable.tint);
+        to->uv1 = from.uv1;
+        to->uv2 = from.uv2;
+        ++to;
     }
     Texture* texture = nullptr;
     std::size_t begin = 0;
@@ -111,9 +118,11 @@ void Batcher::AddStretch(const Drawable& drawable, Texture* texture, std::size_t
     next.blend = !(next.hasLarge && drawable.isSolid);
 
     const Vec4 choice(next.texture != nullptr, isGlyphs, next.hasPlain, 0);
+    mesh.indices.resize(next.firstIndex + next.indexCount);
+    std::uint32_t* to = mesh.indices.data() + next.firstIndex;
     for (std::size_t i = begin; i < end; ++i) {
         const std::uint32_t index = base + drawable.mesh->indices[i];
-        mesh.indices.push_back(index);
+        *to++ = index;
         if (!drawable.material) {
             mesh.vertices[index].uv1 = choice;
         }
