@@ -231,8 +231,7 @@ void SelectJigsawLevelBox::SetUI(std::shared_ptr<PuzzleInfoObject> data, std::op
     levelData = std::move(data);
     savedGameData = std::move(saved);
     ShowPicture(*thumbnail, levelData->Thumbnail());
-    KillTweens(*board);
-    TweenScale(*board, 1, BoxTime).Eased(Ease::OutBack);
+    ui::PopIn(*board, BoxTime);
     const std::string pieces = Pieces(levelData->options.front().puzzleSettings);
     donePiece->SetText(pieces + "/" + pieces);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/widgets/Surfaces.h"
 #include "foundations/constants/SceneName.h"
 #include "online/NimbraAds.h"
 #include "picture/BtnSelectCollections.h"
@@ -77,8 +78,7 @@ void SelectLevelBox::SetUI(const LevelData& data)
                                                                            thumbnail->SetMode(Image::Mode::Cover);
                                                                        }
                                                                    }});
-    KillTweens(*board);
-    TweenScale(*board, 1, BoardTime).Eased(Ease::OutBack);
+    ui::PopIn(*board, BoardTime);
     descriptionText->SetText(fmt::format("Level {}: \"{}\"", data.showLevel(), data.description));
     const int done = DataLevelSave::TotalPicesDone(data.levelId, data.pieceCount);
     const bool finished = done == data.pieceCount || DataLevelSave::IsLevelComplete(data.levelId);

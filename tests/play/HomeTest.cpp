@@ -49,5 +49,22 @@ TEST_F(HomeScreen, ASwitchTurnedOffInTheSettingsStaysOffAfterACrash)
     EXPECT_GT(player.Find("soundBtn/toggleIconRect").Center().x, player.Find("soundBtn").Center().x);
 }
 
+TEST_F(HomeScreen, ATapWhileAPopupGrowsInLandsOnTheButtonWhereItWillStand)
+{
+    player.Tap("settingBtn");
+    player.UntilShown("SettingsBox");
+    player.Wait(1);
+    const SeenObject settled = player.Find("musicBtn");
+    player.Tap("homeBtn");
+    player.Wait(1);
+    ASSERT_FALSE(player.Sees("SettingsBox"));
+
+    // The press comes in the frame after the popup opens, while its panel is still a speck.
+    player.Tap("settingBtn");
+    player.Tap(settled.Center());
+    EXPECT_TRUE(player.Pref("ONOFF_MUSIC") == Json(0)) << "the tap was lost";
+    EXPECT_TRUE(player.Find("musicBtn").rect == settled.rect) << "the popup stands at its full size";
+}
+
 } // namespace
 } // namespace velmora

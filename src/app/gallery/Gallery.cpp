@@ -51,7 +51,7 @@ Ref<SceneObject> BuildGiftPopup(SceneObject& parent)
     for (const auto& button : {claim, frame.closeButton}) {
         button->onClick.Add(&frame.root, &SceneObject::Destroy);
     }
-    TweenScale(frame.panel.SetScale(0.6f), 1, theme::PopupOpenTime).Eased(Ease::OutBack);
+    ui::PopIn(frame.panel.SetScale(0.6f), theme::PopupOpenTime);
     return frame.root;
 }
 

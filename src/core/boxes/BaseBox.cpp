@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/widgets/Surfaces.h"
 #include "foundations/helpers/TypeNames.h"
 
 #include <typeinfo>
@@ -52,9 +53,8 @@ void BaseBox::SetIDPopup()
 void BaseBox::DoAppear()
 {
     if (isAnim && mainPanel) {
-        KillTweens(*mainPanel);
         mainPanel->SetScale(0);
-        TweenScale(*mainPanel, 1, AppearTime).Eased(Ease::OutBack).Unscaled();
+        ui::PopIn(*mainPanel, AppearTime).Unscaled();
     }
 }
 

@@ -66,6 +66,7 @@ void Press(PointerEvent& pointer)
         Now().pressed = true;
     }
     pointer.delta = {0, 0};
+    Pressing()();
     PointerRouting::Press(pointer);
 }
 
@@ -111,6 +112,12 @@ void ReleaseEverything()
 }
 
 } // namespace
+
+Event<>& Pressing()
+{
+    static Event<> pressing;
+    return pressing;
+}
 
 Vec2 PointerPosition()
 {

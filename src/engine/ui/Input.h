@@ -2,6 +2,7 @@
 
 #include "engine/Maths.h"
 #include "engine/Ref.h"
+#include "engine/events/Event.h"
 #include "platform/InputEvent.h"
 
 namespace velmora {
@@ -31,6 +32,10 @@ bool KeyHeld(Key key);
 /// The field that typing goes to, or null.
 Ref<TextField> FocusedField();
 void SetFocusedField(Ref<TextField> field);
+
+/// Raised as a press arrives and before anything is hit, so that what is still moving into place under it, such as a
+/// popup growing in, can be there first.
+Event<>& Pressing();
 
 /// Only the frame loop calls these.
 void BeginFrame();

@@ -1,5 +1,6 @@
 #include "engine/widgets/Surfaces.h"
 
+#include "engine/ui/Input.h"
 #include "engine/widgets/Buttons.h"
 
 #include <algorithm>
@@ -78,6 +79,17 @@ PopupParts PopupFrame(SceneObject& parent, std::string name, const PopupOptions&
         parts.closeButton->Object().CenterAt({1, 1}, {-28, -28});
     }
     return parts;
+}
+
+Tween PopIn(SceneObject& panel, float seconds)
+{
+    KillTweens(panel);
+    // One listener for each panel, whose growth may have been cut short by a close.
+    Input::Pressing().RemoveAllOf(&panel);
+    const Tween growth = TweenScale(panel, 1, seconds).Eased(Ease::OutBack);
+    const ListenerId listener = Input::Pressing().Add(&panel, [growth] { growth.Complete(); });
+    growth.OnComplete(&panel, [listener] { Input::Pressing().Remove(listener); });
+    return growth;
 }
 
 } // namespace velmora::ui

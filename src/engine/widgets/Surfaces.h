@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/widgets/Basics.h"
 
@@ -48,5 +49,9 @@ struct PopupParts {
     Ref<Button> closeButton;
 };
 PopupParts PopupFrame(SceneObject& parent, std::string name, const PopupOptions& options);
+
+/// Grows a popup's panel from the scale it has to its full size, overshooting a little. A press that comes before it
+/// is there ends the growth at once, so that it lands on the button that the player aimed at, where it will stand.
+Tween PopIn(SceneObject& panel, float seconds);
 
 } // namespace velmora::ui
