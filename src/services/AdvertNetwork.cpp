@@ -1,5 +1,6 @@
 #include "services/AdvertNetwork.h"
 
+#include "engine/widgets/Basics.h"
 #include "services/Settings.h"
 #include "services/adverts/HouseAdverts.h"
 #include "services/adverts/ScriptedAdverts.h"
@@ -31,6 +32,14 @@ Held& Networks()
     return held;
 }
 
+/// The screens keep the banner's strip while either network has a banner on it.
+void FollowBanners()
+{
+    const auto& held = Networks();
+    ui::SetBannerShown((held.mediation && held.mediation->ShowsBanner()) ||
+                       (held.second && held.second->ShowsBanner()));
+}
+
 } // namespace
 
 AdvertNetwork& Mediation()
@@ -56,6 +65,14 @@ void Use(std::unique_ptr<AdvertNetwork> mediation, std::unique_ptr<AdvertNetwork
 {
     Networks().mediation = std::move(mediation);
     Networks().second = std::move(second);
+    FollowBanners();
 }
 
 } // namespace velmora::AdvertNetworks
+
+void velmora::AdvertNetwork::SetBannerShown(AdFormat format, bool shown)
+{
+    const unsigned bit = 1U << static_cast<unsigned>(format);
+    bannersShown = shown ? bannersShown | bit : bannersShown & ~bit;
+    AdvertNetworks::FollowBanners();
+}

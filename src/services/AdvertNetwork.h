@@ -61,9 +61,17 @@ public:
     virtual NativeAdContent Native() const = 0;
 
     Events& On() { return events; }
+    /// Whether a banner of this network lies on the screen.
+    bool ShowsBanner() const { return bannersShown != 0; }
+
+protected:
+    /// For the network to say when a banner of its own comes onto the screen or leaves it, so that the screens keep
+    /// the banner's strip only while one is there.
+    void SetBannerShown(AdFormat format, bool shown);
 
 private:
     Events events;
+    unsigned bannersShown = 0;
 };
 
 /// The two networks of this run: the mediation network (interstitial, rewarded and its banner) and the second one

@@ -165,6 +165,20 @@ TEST_F(HouseAdverts, AScreenLeftThroughAnAdvertTakesNoTapUnderItOrInTheFadeAfter
     EXPECT_EQ(player.Pref("Datas/ChapterDataSave2"), Json());
 }
 
+TEST_F(HouseAdverts, ABannerLiesOnItsStripAndTheScreenStopsAboveIt)
+{
+    const auto expectTheStrip = [&](std::string_view area) {
+        SCOPED_TRACE(area);
+        const Rect banner = player.Find("HouseBanner").rect;
+        EXPECT_TRUE(player.Find("BannerStrip").rect == banner);
+        EXPECT_NEAR(player.Find(area).rect.Max().y, banner.y, 0.5f);
+    };
+    player.UntilShown("HouseBanner", 5);
+    expectTheStrip("homeCanvas/Screen");
+    OpenFirstLevel();
+    expectTheStrip("Canvas/Screen");
+}
+
 TEST_F(HouseAdverts, TheSettingsNativeAdvertLeadsToTheModeItShowsFromTheHomeScreenOrALevel)
 {
     const std::map<std::string, std::string> pageOf{

@@ -1,3 +1,5 @@
+#include "support/JigsawHands.h"
+#include "support/PictureHands.h"
 #include "support/Player.h"
 
 #include <fmt/core.h>
@@ -126,6 +128,31 @@ TEST_P(EverySize, TheStoryHidesItsBarsWholeAndKeepsItsParkedDialogueOutOfSight)
     EXPECT_TRUE(player.Sees("Step 0"));
     // Parked left of the screen, the panel must not peek in at the edge of a wide one.
     EXPECT_FALSE(player.Sees("chatBox/rect"));
+}
+
+TEST_P(EverySize, WithNoBannerEachScreenTakesTheBannersRoomAndLeavesNoStrip)
+{
+    const auto expectTheWholeHeight = [&](std::string_view area) {
+        SCOPED_TRACE(area);
+        EXPECT_FALSE(player.Sees("BannerStrip"));
+        const Rect rect = player.Find(area).rect;
+        EXPECT_NEAR(rect.Max().y, Screen().Max().y, 0.5f);
+        EXPECT_NEAR(rect.y, 0, 0.5f);
+    };
+    OpenHome();
+    expectTheWholeHeight("homeCanvas/Screen");
+    EXPECT_NEAR(player.Find("TabBar").rect.Max().y, Screen().Max().y, 0.5f) << "the tabs sit on the bottom edge";
+    OpenLevel(player);
+    expectTheWholeHeight("Canvas/Screen");
+    player.Tap("homeBtn");
+    OpenJigsaw(player);
+    expectTheWholeHeight("Canvas/Page");
+    player.Tap("backButton");
+    player.UntilHome();
+    player.Tap("helpStory");
+    player.UntilScene("StoryGamePlay");
+    player.Wait(1);
+    expectTheWholeHeight("Canvas/Screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, EverySize,

@@ -1,7 +1,10 @@
 #include "engine/widgets/Basics.h"
 
 #include "engine/assets/Sprites.h"
+#include "engine/events/Event.h"
 #include "engine/ui/Fitters.h"
+
+#include <utility>
 
 namespace velmora::ui {
 namespace {
@@ -13,6 +16,44 @@ constexpr float SmallestTextShare = 0.6f;
 class HitArea : public Graphic {
 protected:
     void BuildMesh(GraphicMesh& /*mesh*/) override {}
+};
+
+struct BannerState {
+    bool shown = false;
+    Event<> changed;
+};
+
+BannerState& Banner()
+{
+    static BannerState state;
+    return state;
+}
+
+/// Keeps the banner's room at the bottom of the screen while a banner is shown: the strip is there, and the area above
+/// it stops short of it. Without a banner the strip goes, and the area takes the whole height.
+class BannerRoom : public Component {
+public:
+    explicit BannerRoom(bool isStrip) : isStrip(isStrip) {}
+
+protected:
+    void OnCreate() override
+    {
+        Banner().changed.Add(this, &BannerRoom::Follow);
+        Follow();
+    }
+
+private:
+    void Follow()
+    {
+        const bool shown = Banner().shown;
+        if (isStrip) {
+            Object().SetActive(shown);
+        } else {
+            Object().Stretch({.bottom = shown ? theme::BannerHeight : 0});
+        }
+    }
+
+    const bool isStrip;
 };
 
 SceneObject& Tiled(SceneObject& parent, std::string name, std::string_view sprite)
@@ -38,12 +79,28 @@ SceneObject& Area(SceneObject& parent, std::string name, Insets margins)
 
 SceneObject& AboveBanner(SceneObject& parent, std::string name)
 {
-    return Area(parent, std::move(name), {.bottom = theme::BannerHeight});
+    auto& area = Area(parent, std::move(name), {.bottom = theme::BannerHeight});
+    area.Add<BannerRoom>(false);
+    return area;
 }
 
 SceneObject& BannerStrip(SceneObject& parent, std::string name)
 {
-    return Fill(parent, std::move(name), theme::Night)->Object().StretchBottom(theme::BannerHeight);
+    auto& strip = Fill(parent, std::move(name), theme::Night)->Object().StretchBottom(theme::BannerHeight);
+    strip.Add<BannerRoom>(true);
+    return strip;
+}
+
+void SetBannerShown(bool shown)
+{
+    if (std::exchange(Banner().shown, shown) != shown) {
+        Banner().changed();
+    }
+}
+
+bool IsBannerShown()
+{
+    return Banner().shown;
 }
 
 SceneObject& Background(SceneObject& parent, std::string name, Backdrop backdrop)

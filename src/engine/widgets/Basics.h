@@ -18,10 +18,14 @@ SceneObject& ScreenCanvas(SceneObject& parent, std::string name = "Canvas", Sort
                           int order = 0);
 /// An empty object that fills its parent, less the margins.
 SceneObject& Area(SceneObject& parent, std::string name, Insets margins = {});
-/// All of the screen but the banner's strip.
+/// All of the screen but the banner's strip, or all of it while no banner is shown.
 SceneObject& AboveBanner(SceneObject& parent, std::string name);
-/// The dark strip at the bottom, on which the banner lies.
+/// The dark strip at the bottom, on which the banner lies. It is there only while a banner is shown.
 SceneObject& BannerStrip(SceneObject& parent, std::string name = "BannerStrip");
+/// Whether a banner lies across the bottom of the screen, as the advert networks say. The strip and the area above it
+/// of every screen follow at once.
+void SetBannerShown(bool shown);
+bool IsBannerShown();
 
 enum class Backdrop { Peach, Teal };
 /// A patterned wall that fills its parent.

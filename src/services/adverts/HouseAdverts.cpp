@@ -144,6 +144,7 @@ void HouseAdverts::Hide(AdFormat format)
     if (auto& view = views.at(Index(format))) {
         view->Destroy();
         view = nullptr;
+        SetBannerShown(format, false);
     }
 }
 
@@ -157,6 +158,7 @@ void HouseAdverts::ShowBanner(AdFormat format)
                                         format == AdFormat::CollapsibleBanner);
     parts.button->onClick.Add(this, [this, format] { On().clicked(format); });
     view = &parts.root;
+    SetBannerShown(format, true);
     On().displayed(format);
     On().paid(format, 0, "USD");
 }

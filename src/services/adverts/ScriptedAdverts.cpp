@@ -22,6 +22,8 @@ void ScriptedAdverts::Show(AdFormat format, const std::string& /*placement*/)
     On().displayed(format);
     On().paid(format, 0, "USD");
     if (format == AdFormat::Banner || format == AdFormat::CollapsibleBanner) {
+        // It draws nothing, but stands for a network whose banner lies on the strip.
+        SetBannerShown(format, true);
         return;
     }
     if (format == AdFormat::Rewarded) {
@@ -30,7 +32,10 @@ void ScriptedAdverts::Show(AdFormat format, const std::string& /*placement*/)
     On().hidden(format);
 }
 
-void ScriptedAdverts::Hide(AdFormat /*format*/) {}
+void ScriptedAdverts::Hide(AdFormat format)
+{
+    SetBannerShown(format, false);
+}
 
 NativeAdContent ScriptedAdverts::Native() const
 {
