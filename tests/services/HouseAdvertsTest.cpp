@@ -75,5 +75,27 @@ TEST_F(HouseNetwork, ABannerLiesInTheStripThatTheScreensKeepFree)
     EXPECT_FALSE(Stage().Find("HouseBanner"));
 }
 
+TEST_F(HouseNetwork, ABannerThatComesDuringAFullScreenAdvertStaysBeneathIt)
+{
+    int clicks = 0;
+    network.On().clicked.Add(&Stage(), [&clicks](AdFormat) { ++clicks; });
+    network.Load(AdFormat::Interstitial, "unit");
+    RunSeconds(1);
+    network.Show(AdFormat::Interstitial, "win");
+    RunFrames(2);
+    network.Show(AdFormat::Banner, "banner");
+    network.Load(AdFormat::Banner, "unit");
+    RunSeconds(1);
+    ASSERT_TRUE(Stage().Find("HouseBanner"));
+    Tap(Find("HouseBanner"));
+    RunFrames(2);
+    EXPECT_EQ(clicks, 0) << "the full-screen advert's backdrop takes the tap";
+    Tap(Find("CloseAdvert"));
+    RunFrames(2);
+    Tap(Find("HouseBanner"));
+    RunFrames(2);
+    EXPECT_EQ(clicks, 1);
+}
+
 } // namespace
 } // namespace velmora

@@ -157,6 +157,8 @@ void HouseAdverts::ShowBanner(AdFormat format)
     const auto parts = BuildHouseBanner(Layer(), ViewName(format), HouseCardAt(card.at(Index(format))),
                                         format == AdFormat::CollapsibleBanner);
     parts.button->onClick.Add(this, [this, format] { On().clicked(format); });
+    // A banner that comes while a full-screen advert is up goes beneath it, as it would on a phone.
+    parts.root.MoveToBack();
     view = &parts.root;
     SetBannerShown(format, true);
     On().displayed(format);
