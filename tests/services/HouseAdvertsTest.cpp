@@ -75,26 +75,36 @@ TEST_F(HouseNetwork, ABannerLiesInTheStripThatTheScreensKeepFree)
     EXPECT_FALSE(Stage().Find("HouseBanner"));
 }
 
-TEST_F(HouseNetwork, ABannerThatComesDuringAFullScreenAdvertStaysBeneathIt)
+TEST_F(HouseNetwork, ABannerOfAnyNetworkStaysBeneathAFullScreenAdvert)
 {
+    // The game runs two networks at once; each lays its adverts out on its own layers.
+    HouseAdverts other{"Other", {AdFormat::Banner}};
     int clicks = 0;
-    network.On().clicked.Add(&Stage(), [&clicks](AdFormat) { ++clicks; });
+    for (auto* each : {&network, &other}) {
+        each->On().clicked.Add(&Stage(), [&clicks](AdFormat) { ++clicks; });
+    }
     network.Load(AdFormat::Interstitial, "unit");
     RunSeconds(1);
-    network.Show(AdFormat::Interstitial, "win");
-    RunFrames(2);
-    network.Show(AdFormat::Banner, "banner");
-    network.Load(AdFormat::Banner, "unit");
-    RunSeconds(1);
-    ASSERT_TRUE(Stage().Find("HouseBanner"));
-    Tap(Find("HouseBanner"));
-    RunFrames(2);
-    EXPECT_EQ(clicks, 0) << "the full-screen advert's backdrop takes the tap";
-    Tap(Find("CloseAdvert"));
-    RunFrames(2);
-    Tap(Find("HouseBanner"));
-    RunFrames(2);
-    EXPECT_EQ(clicks, 1);
+    for (auto* banners : {&network, &other}) {
+        network.Show(AdFormat::Interstitial, "win");
+        RunFrames(2);
+        banners->Show(AdFormat::Banner, "banner");
+        banners->Load(AdFormat::Banner, "unit");
+        RunSeconds(1);
+        ASSERT_TRUE(Stage().Find("HouseBanner"));
+        clicks = 0;
+        Tap(Find("HouseBanner"));
+        RunFrames(2);
+        EXPECT_EQ(clicks, 0) << "the full-screen advert's backdrop takes the tap";
+        Tap(Find("CloseAdvert"));
+        RunFrames(2);
+        Tap(Find("HouseBanner"));
+        RunFrames(2);
+        EXPECT_EQ(clicks, 1);
+        banners->Hide(AdFormat::Banner);
+        network.Load(AdFormat::Interstitial, "unit");
+        RunSeconds(1);
+    }
 }
 
 } // namespace

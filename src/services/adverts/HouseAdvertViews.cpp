@@ -7,8 +7,9 @@
 namespace velmora {
 namespace {
 
-/// Above every popup and notice of the game.
-constexpr int LayerOrder = 8000;
+/// Above every popup and notice of the game; full-screen adverts lie above the banners of every network.
+constexpr int BannerOrder = 8000;
+constexpr int FullScreenOrder = 8001;
 constexpr Vec2 CardSize{860, 1060};
 constexpr float CloseOffset = 40;
 
@@ -40,9 +41,10 @@ int HouseCardCount()
     return static_cast<int>(Cards.size());
 }
 
-SceneObject& BuildAdvertLayer(std::string name)
+SceneObject& BuildAdvertLayer(std::string name, bool fullScreen)
 {
-    auto& layer = ui::ScreenCanvas(SceneObject::Stage(), std::move(name), SortingLayer::Overlay, LayerOrder);
+    auto& layer = ui::ScreenCanvas(SceneObject::Stage(), std::move(name), SortingLayer::Overlay,
+                                   fullScreen ? FullScreenOrder : BannerOrder);
     layer.KeepAcrossScenes();
     return layer;
 }

@@ -21,8 +21,9 @@ struct HouseCard {
 const HouseCard& HouseCardAt(int index);
 int HouseCardCount();
 
-/// The layer that every house advert lies on, above the game and kept across scenes.
-SceneObject& BuildAdvertLayer(std::string name);
+/// A layer for house adverts, above the game and kept across scenes. Full-screen adverts have a layer above that of
+/// banners, so that a banner of one network never covers a full-screen advert of another.
+SceneObject& BuildAdvertLayer(std::string name, bool fullScreen);
 
 /// A banner fills the strip at the bottom that every screen keeps free, so it covers no control.
 struct BannerParts {

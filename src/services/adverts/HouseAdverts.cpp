@@ -63,10 +63,11 @@ void HouseAdverts::Initialise(const std::string& /*key*/, Action<> done)
     AfterRealSeconds(LoadTime, std::move(done));
 }
 
-SceneObject& HouseAdverts::Layer()
+SceneObject& HouseAdverts::Layer(bool fullScreen)
 {
+    auto& layer = fullScreen ? fullScreenLayer : bannerLayer;
     if (!layer) {
-        layer = &BuildAdvertLayer(name + "Adverts");
+        layer = &BuildAdvertLayer(name + (fullScreen ? "FullScreenAdverts" : "Adverts"), fullScreen);
     }
     return *layer;
 }
@@ -154,11 +155,9 @@ void HouseAdverts::ShowBanner(AdFormat format)
     if (view) {
         return;
     }
-    const auto parts = BuildHouseBanner(Layer(), ViewName(format), HouseCardAt(card.at(Index(format))),
+    const auto parts = BuildHouseBanner(Layer(false), ViewName(format), HouseCardAt(card.at(Index(format))),
                                         format == AdFormat::CollapsibleBanner);
     parts.button->onClick.Add(this, [this, format] { On().clicked(format); });
-    // A banner that comes while a full-screen advert is up goes beneath it, as it would on a phone.
-    parts.root.MoveToBack();
     view = &parts.root;
     SetBannerShown(format, true);
     On().displayed(format);
@@ -173,7 +172,7 @@ void HouseAdverts::OpenFullScreen(AdFormat format)
         old->Destroy();
     }
     const auto parts =
-        BuildHouseFullScreen(Layer(), ViewName(format), HouseCardAt(card.at(index)), format == AdFormat::Rewarded);
+        BuildHouseFullScreen(Layer(true), ViewName(format), HouseCardAt(card.at(index)), format == AdFormat::Rewarded);
     views.at(index) = &parts.root;
     parts.card->onClick.Add(this, [this, format] { On().clicked(format); });
     parts.close->onClick.Add(this, [this, format] { CloseFullScreen(format); });

@@ -34,7 +34,7 @@ public:
 private:
     static constexpr std::size_t FormatCount = 6;
 
-    SceneObject& Layer();
+    SceneObject& Layer(bool fullScreen);
     void Finish(AdFormat format, int generation);
     void ShowBanner(AdFormat format);
     void OpenFullScreen(AdFormat format);
@@ -49,7 +49,8 @@ private:
     std::array<int, FormatCount> card{};
     std::array<bool, FormatCount> wanted{};
     int nextCard = 0;
-    Ref<SceneObject> layer;
+    Ref<SceneObject> bannerLayer;
+    Ref<SceneObject> fullScreenLayer;
     std::array<Ref<SceneObject>, FormatCount> views;
 };
 
