@@ -45,4 +45,12 @@ TexturePtr Assets::LoadTexture(std::string_view name, TextureOptions options)
     return Texture::FromBitmap(Expect(DecodeImage(ReadFile(name)), name, "is not a picture"), options);
 }
 
+TexturePtr Assets::LoadTextureOnFirstUse(std::string_view name, TextureOptions options)
+{
+    auto bytes = ReadFile(name);
+    const auto size = Expect(ReadImageSize(bytes), name, "is not a picture");
+    return Texture::OnFirstUse(
+        {size.width, size.height}, [bytes = std::move(bytes)] { return DecodeImage(bytes); }, options);
+}
+
 } // namespace velmora

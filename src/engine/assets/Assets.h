@@ -26,6 +26,9 @@ bool Exists(std::string_view name);
 std::string ReadFile(std::string_view name);
 Json ReadJson(std::string_view name);
 TexturePtr LoadTexture(std::string_view name, TextureOptions options = {.urgent = true});
+/// The same, but decoded only when it is first drawn. Only a picture's header is read now, so a damaged body shows as
+/// clear, and is logged, once it is drawn.
+TexturePtr LoadTextureOnFirstUse(std::string_view name, TextureOptions options = {});
 
 } // namespace Assets
 

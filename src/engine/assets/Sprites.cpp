@@ -71,7 +71,8 @@ TexturePtr LoadPage(const std::string& name)
         }
         // Read once more, so that the error names the file.
     }
-    return Assets::LoadTexture(name, PageOptions(name, Screen::PixelScale(), densities));
+    // A screen may be built with pages that it seldom shows, as the home screen's story tab is.
+    return Assets::LoadTextureOnFirstUse(name, PageOptions(name, Screen::PixelScale(), densities));
 }
 
 Index ReadIndex()

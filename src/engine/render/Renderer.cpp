@@ -104,6 +104,12 @@ private:
     {
         for (const auto& stretch : mesh.stretches) {
             Texture* texture = stretch.texture.get();
+            // Pictures shown for the first time are read side by side while the frame is built and drawn, and each is
+            // waited for only when it is drawn.
+            if (texture && texture->IsUnread()) {
+                texture->StartReading();
+                continue;
+            }
             if (!texture || texture->IsUrgent()) {
                 continue;
             }

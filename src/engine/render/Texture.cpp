@@ -1,15 +1,19 @@
 #include "engine/render/Texture.h"
 
 #include "engine/Screen.h"
+#include "engine/jobs/Jobs.h"
 #include "engine/render/Gpu.h"
 #include "platform/Bitmap.h"
+#include "platform/Log.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 namespace velmora {
 
@@ -83,6 +87,13 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureOptions options)
     return texture;
 }
 
+TexturePtr Texture::OnFirstUse(Vec2i size, std::function<std::optional<Bitmap>()> read, TextureOptions options)
+{
+    auto texture = std::make_shared<Texture>(size, Format::Rgba, options);
+    texture->read = std::move(read);
+    return texture;
+}
+
 Texture::Texture(Vec2i size, Format format, TextureOptions options) : size(size), format(format), options(options)
 {
     if (size.x <= 0 || size.y <= 0) {
@@ -104,26 +115,97 @@ void Texture::SetPixels(Bitmap bitmap)
     Screen::Invalidate();
 }
 
-void Texture::Store(Bitmap bitmap)
+Texture::Pixels Texture::Prepare(Bitmap bitmap, Vec2i size, const TextureOptions& options, int skipped)
 {
-    if (Vec2i(bitmap.width, bitmap.height) != size || format != Format::Rgba ||
-        bitmap.pixels.size() != ByteCount(size, format)) {
+    if (Vec2i(bitmap.width, bitmap.height) != size || bitmap.pixels.size() != ByteCount(size, Format::Rgba)) {
         throw std::invalid_argument("the bitmap does not match the texture");
     }
     FlipRows(bitmap);
-    opaque = HasNoTransparency(bitmap.pixels);
-    pending.clear();
-    pending.push_back({0, {0, 0}, size, std::move(bitmap.pixels)});
+    Pixels pixels{.opaque = HasNoTransparency(bitmap.pixels)};
+    auto& levels = pixels.patches;
+    levels.push_back({0, {0, 0}, size, std::move(bitmap.pixels)});
     for (int level = 1; level < LevelCount(size, options); ++level) {
-        const Patch& larger = pending.back();
-        pending.push_back({level, {0, 0}, larger.extent / 2, Halved(larger.bytes, larger.extent)});
+        const Patch& larger = levels.back();
+        levels.push_back({level, {0, 0}, larger.extent / 2, Halved(larger.bytes, larger.extent)});
         if (level <= skipped) {
-            pending.erase(pending.begin());
+            levels.erase(levels.begin());
         }
     }
-    for (auto& patch : pending) {
+    for (auto& patch : levels) {
         patch.level -= skipped;
     }
+    return pixels;
+}
+
+Texture::Pixels Texture::ReadAndPrepare(const std::function<std::optional<Bitmap>()>& read, Vec2i size,
+                                        const TextureOptions& options, int skipped)
+{
+    auto bitmap = read();
+    if (!bitmap || Vec2i(bitmap->width, bitmap->height) != size) {
+        Log::Error("A picture of {}x{} could not be read when it was first wanted", size.x, size.y);
+        bitmap = Bitmap{size.x, size.y, std::vector<std::uint8_t>(ByteCount(size, Format::Rgba))};
+    }
+    return Prepare(std::move(*bitmap), size, options, skipped);
+}
+
+void Texture::Take(Pixels pixels)
+{
+    opaque = pixels.opaque;
+    pending = std::move(pixels.patches);
+}
+
+void Texture::Store(Bitmap bitmap)
+{
+    if (format != Format::Rgba) {
+        throw std::invalid_argument("the bitmap does not match the texture");
+    }
+    read = nullptr;
+    reading = nullptr;
+    Take(Prepare(std::move(bitmap), size, options, skipped));
+}
+
+/// Whoever claims it first reads the picture: a worker, or the thread that wants it and would otherwise wait for the
+/// worker's turn to come.
+struct Texture::Reading {
+    std::function<std::optional<Bitmap>()> read;
+    std::atomic<bool> claimed = false;
+    std::optional<Pixels> pixels;
+    Job job;
+};
+
+void Texture::StartReading()
+{
+    if (!read) {
+        return;
+    }
+    reading = std::make_shared<Reading>();
+    reading->read = std::exchange(read, nullptr);
+    reading->job = Jobs::Run([reading = reading, size = size, options = options, skipped = skipped] {
+        if (!reading->claimed.exchange(true)) {
+            reading->pixels = ReadAndPrepare(reading->read, size, options, skipped);
+        }
+    });
+}
+
+void Texture::ReadPixels()
+{
+    if (read) {
+        Take(ReadAndPrepare(std::exchange(read, nullptr), size, options, skipped));
+        return;
+    }
+    if (!reading) {
+        return;
+    }
+    const auto started = std::exchange(reading, nullptr);
+    if (!started->claimed.exchange(true)) {
+        Take(ReadAndPrepare(started->read, size, options, skipped));
+        return;
+    }
+    started->job.Complete();
+    // The worker's reading failed only if it threw, which the pool has logged.
+    Take(started->pixels ? std::move(*started->pixels)
+                         : Prepare({size.x, size.y, std::vector<std::uint8_t>(ByteCount(size, Format::Rgba))}, size,
+                                   options, skipped));
 }
 
 void Texture::Write(Vec2i corner, Vec2i extent, std::vector<std::uint8_t> bytes)
@@ -131,6 +213,7 @@ void Texture::Write(Vec2i corner, Vec2i extent, std::vector<std::uint8_t> bytes)
     if (bytes.size() != ByteCount(extent, format)) {
         throw std::invalid_argument("the bytes do not match the part of the texture");
     }
+    ReadPixels();
     opaque = false;
     pending.push_back({0, corner, extent, std::move(bytes)});
     Screen::Invalidate();
@@ -147,6 +230,7 @@ std::size_t Texture::PendingBytes() const
 
 unsigned Texture::Bind(int unit)
 {
+    ReadPixels();
     glActiveTexture(GL_TEXTURE0 + unit);
     if (context != Gpu::Context()) {
         Allocate();

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "engine/Maths.h"
+#include "platform/Bitmap.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velmora {
 
-struct Bitmap;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -34,6 +36,10 @@ public:
     /// Builds the mipmaps too, so give a large picture to a worker. Throws `std::invalid_argument` for an empty bitmap
     /// or one whose pixels do not match its size.
     static TexturePtr FromBitmap(Bitmap bitmap, TextureOptions options = {});
+    /// The same, but `read` gives the picture only when it is first wanted, so that one on a screen that is seldom
+    /// opened takes no memory for its pixels until then. `size` must be the picture's; one that cannot be read, or
+    /// has another size, shows as clear.
+    static TexturePtr OnFirstUse(Vec2i size, std::function<std::optional<Bitmap>()> read, TextureOptions options = {});
 
     /// Holds nothing in particular until it is written.
     Texture(Vec2i size, Format format, TextureOptions options);
@@ -56,6 +62,12 @@ public:
 
     /// What `Bind` has yet to upload.
     std::size_t PendingBytes() const;
+    /// Whether one made `OnFirstUse` has yet to take in its picture.
+    bool IsUnread() const { return read || reading; }
+    /// Sets a worker to read the picture, with its mipmaps, unless that has begun.
+    void StartReading();
+    /// Takes in the picture, reading it here unless a worker already is, or has.
+    void ReadPixels();
     /// For the renderer: brings the device's copy up to date, binds it, and gives its name there.
     unsigned Bind(int unit);
 
@@ -70,7 +82,18 @@ private:
         Vec2i extent;
         std::vector<std::uint8_t> bytes;
     };
+    struct Pixels {
+        std::vector<Patch> patches;
+        bool opaque = false;
+    };
+    struct Reading;
 
+    /// The levels to upload, flipped for the device.
+    static Pixels Prepare(Bitmap bitmap, Vec2i size, const TextureOptions& options, int skipped);
+    /// What `read` gives, or a clear picture in its place.
+    static Pixels ReadAndPrepare(const std::function<std::optional<Bitmap>()>& read, Vec2i size,
+                                 const TextureOptions& options, int skipped);
+    void Take(Pixels pixels);
     void Store(Bitmap bitmap);
     void Allocate();
 
@@ -81,6 +104,8 @@ private:
     TextureOptions options;
     bool opaque = false;
     std::vector<Patch> pending;
+    std::function<std::optional<Bitmap>()> read;
+    std::shared_ptr<Reading> reading;
     unsigned name = 0;
     int context = 0;
 };

@@ -102,13 +102,27 @@ std::vector<std::uint8_t> Straightened(std::vector<std::uint8_t> pixels)
     return pixels;
 }
 
+bool IsDecodable(const ImageHeader& header, std::string_view bytes, int maxSide)
+{
+    return std::min(header.width, header.height) >= 1 && std::max(header.width, header.height) <= maxSide &&
+           bytes.size() <= INT_MAX;
+}
+
 } // namespace
+
+std::optional<PixelSize> ReadImageSize(std::string_view bytes, int maxSide)
+{
+    const auto header = ReadHeader(bytes);
+    if (!IsDecodable(header, bytes, maxSide)) {
+        return std::nullopt;
+    }
+    return PixelSize{static_cast<int>(header.width), static_cast<int>(header.height)};
+}
 
 std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxSide)
 {
     const auto header = ReadHeader(bytes);
-    if (std::min(header.width, header.height) < 1 || std::max(header.width, header.height) > maxSide ||
-        bytes.size() > INT_MAX) {
+    if (!IsDecodable(header, bytes, maxSide)) {
         return std::nullopt;
     }
     PrepareCodecs();

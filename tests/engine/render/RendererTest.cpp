@@ -1,3 +1,4 @@
+#include "engine/render/Gpu.h"
 #include "engine/render/PixelTest.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/MeshModifier.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+
+#include <atomic>
 
 namespace velmora {
 namespace {
@@ -113,6 +116,48 @@ TEST_F(RendererTest, ACrowdOfLargeTexturesArrivesOverSeveralFrames)
         engine->RunFrame();
     }
     EXPECT_EQ(waiting(), 0);
+}
+
+TEST_F(RendererTest, APictureReadOnFirstUseIsReadOnlyOnceShownAndThenShowsInThatVeryFrame)
+{
+    std::atomic<int> reads = 0;
+    const auto reader = [&reads](Bitmap bitmap) {
+        return [&reads, bitmap] {
+            ++reads;
+            return std::optional(bitmap);
+        };
+    };
+    const auto first = Texture::OnFirstUse({64, 64}, reader(Quarters()));
+    const auto second = Texture::OnFirstUse({32, 32}, reader(Quarters(32)));
+    auto& page = Stage().AddChild("page").Stretch();
+    Box({0, 0, 100, 100}, page).Add<RawImage>(first);
+    Box({200, 0, 100, 100}, page).Add<RawImage>(second);
+    page.SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        engine->RunFrame();
+    }
+    EXPECT_EQ(reads, 0);
+    EXPECT_TRUE(first->IsUnread());
+
+    page.SetActive(true);
+    engine->RunFrame();
+    // What that frame drew, without drawing it again as a screenshot would.
+    const Bitmap drawn = Gpu::Read(Screen::WindowSize());
+    for (const auto& [position, rgb] :
+         {Probe{{25, 75}, Red}, {{75, 25}, White}, {{225, 75}, Red}, {{275, 25}, White}}) {
+        EXPECT_TRUE(Alike(RgbAt(drawn, Screen::ToWindow(position)), rgb)) << position.x << ", " << position.y;
+    }
+    EXPECT_EQ(reads, 2);
+    EXPECT_FALSE(first->IsUnread() || second->IsUnread());
+    EXPECT_EQ(first->PendingBytes(), 0u);
+}
+
+TEST_F(RendererTest, APictureThatCannotBeReadWhenFirstShownShowsClear)
+{
+    Box({0, 0, 100, 100}).Add<RawImage>(Texture::OnFirstUse({64, 64}, [] { return std::optional<Bitmap>(); }));
+    Box({200, 0, 100, 100}).Add<RawImage>(Texture::OnFirstUse({64, 64}, [] { return std::optional(Quarters(32)); }));
+    Box({400, 0, 100, 100}).Add<RawImage>(Texture::OnFirstUse({64, 64}, [] { return std::optional(Quarters()); }));
+    ExpectPixels({{{25, 75}, Black}, {{225, 75}, Black}, {{425, 75}, Red}});
 }
 
 TEST_F(RendererTest, MipmapsFinerThanTheWindowDrawsAreLeftOutUnseen)

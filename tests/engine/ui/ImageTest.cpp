@@ -65,5 +65,14 @@ TEST_F(ImageTest, AnAtlasCountsFromTheTopAndRefusesSpritesOffItsPages)
     EXPECT_THROW(Sprites::Get("no-such-sprite"), AssetError);
 }
 
+TEST_F(ImageTest, AShippedAtlasPageIsDecodedOnlyWhenOneOfItsSpritesIsFirstDrawn)
+{
+    const Sprite circle = Sprites::Get("circle");
+    EXPECT_TRUE(circle.texture->IsUnread());
+    image->SetSprite(circle);
+    ExpectPixels({{{200, 100}, White}, {{2, 2}, Black}});
+    EXPECT_FALSE(circle.texture->IsUnread());
+}
+
 } // namespace
 } // namespace velmora
