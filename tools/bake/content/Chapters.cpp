@@ -145,10 +145,15 @@ Baked BakeChapter(const ChapterPlan& plan)
     add("demo", "-before", CutView(before, focus, SceneSize.x, ListPictureSize));
     add("demoDone", "-after", CutView(after, focus, SceneSize.x, ListPictureSize));
     add("doneCircle", "-circle", Rounded(CutView(after, focus, CircleView, Vec2(CircleSide))));
-    add("icon", "-icon", CutIcon(icons, "icon-chapter"));
+    // The home screen's top bar shows the icon of the chapter being played, and would otherwise hold the whole page of
+    // its list pictures for it.
+    AtlasBuilder iconAtlas;
+    iconAtlas.Add(stem + "-icon", CutIcon(icons, "icon-chapter"));
+    row.Set("icon", stem + "-icon");
 
     const auto package = "story/" + stem + ".pack";
     Outputs files = atlas.Build("atlases/", stem, Quality::Lossy);
+    files.merge(iconAtlas.Build("atlases/", stem + "-icon", Quality::Lossy));
     files[package] = BuildPackage(plan, scene, icons);
     return {std::move(files), row.Set("title", scene.Title()).Set("package", package)};
 }
