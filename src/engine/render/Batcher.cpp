@@ -4,6 +4,9 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Graphic.h"
 
+#include <array>
+#include <type_traits>
+
 namespace velmora {
 
 namespace {
@@ -20,6 +23,27 @@ Rect ToPixels(const Rect& screenRect)
     const Rect viewport = Screen::Viewport();
     const Vec2 scale = viewport.Size() / Screen::Size();
     return Rect::Between(viewport.Min() + screenRect.Min() * scale, viewport.Min() + screenRect.Max() * scale);
+}
+
+/// Written in place, field by field: copying a whole vertex just after writing its colour in halves stalled on every
+/// vertex.
+template <class Item>
+std::uint32_t AddVertices(std::vector<Item>& into, const Drawable& drawable)
+{
+    const auto base = static_cast<std::uint32_t>(into.size());
+    into.resize(base + drawable.mesh->vertices.size());
+    Item* to = into.data() + base;
+    for (const Vertex& from : drawable.mesh->vertices) {
+        to->position = drawable.toScreen * from.position;
+        to->uv = from.uv;
+        to->color = Premultiplied(from.color * drawable.tint);
+        if constexpr (std::is_same_v<Item, Vertex>) {
+            to->uv1 = from.uv1;
+            to->uv2 = from.uv2;
+        }
+        ++to;
+    }
+    return base;
 }
 
 } // namespace
@@ -67,6 +91,7 @@ void Batcher::Begin()
 {
     mesh.vertices.clear();
     mesh.indices.clear();
+    packed.clear();
     batches.clear();
     largeArea = Screen::Size().x * Screen::Size().y * LargeShareOfScreen;
 }
@@ -74,19 +99,7 @@ void Batcher::Begin()
 void Batcher::Add(const Drawable& drawable)
 {
     const GraphicMesh& source = *drawable.mesh;
-    const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-    // Written in place, field by field: copying a whole vertex just after writing its colour in halves stalled on
-    // every vertex.
-    mesh.vertices.resize(base + source.vertices.size());
-    Vertex* to = mesh.vertices.data() + base;
-    for (const Vertex& from : source.vertices) {
-        to->position = drawable.toScreen * from.position;
-        to->uv = from.uv;
-        to->color = Premultiplied(from.color * drawable.tint);
-        to->uv1 = from.uv1;
-        to->uv2 = from.uv2;
-        ++to;
-    }
+    const std::uint32_t base = drawable.material ? AddVertices(mesh.vertices, drawable) : AddVertices(packed, drawable);
     Texture* texture = nullptr;
     std::size_t begin = 0;
     for (const auto& stretch : source.stretches) {
@@ -117,14 +130,15 @@ void Batcher::AddStretch(const Drawable& drawable, Texture* texture, std::size_t
     next.hasLarge = seen.width * seen.height > largeArea;
     next.blend = !(next.hasLarge && drawable.isSolid);
 
-    const Vec4 choice(next.texture != nullptr, isGlyphs, next.hasPlain, 0);
+    const auto pick = [](bool picked) { return static_cast<std::uint8_t>(picked ? 255 : 0); };
+    const std::array choice{pick(next.texture != nullptr), pick(isGlyphs), pick(next.hasPlain), std::uint8_t{0}};
     mesh.indices.resize(next.firstIndex + next.indexCount);
     std::uint32_t* to = mesh.indices.data() + next.firstIndex;
     for (std::size_t i = begin; i < end; ++i) {
         const std::uint32_t index = base + drawable.mesh->indices[i];
         *to++ = index;
         if (!drawable.material) {
-            mesh.vertices[index].uv1 = choice;
+            packed[index].choice = choice;
         }
     }
     if (batches.empty() || !batches.back().TryJoin(next, drawable.bounds)) {
@@ -134,7 +148,7 @@ void Batcher::AddStretch(const Drawable& drawable, Texture* texture, std::size_t
 
 int Batcher::Submit() const
 {
-    Gpu::Load(mesh);
+    Gpu::Load(mesh, packed);
     for (const auto& batch : batches) {
         Gpu::Scissor(ToPixels(batch.clip.rect));
         Gpu::Draw({.shader = &batch.GetShader(),
@@ -144,7 +158,8 @@ int Batcher::Submit() const
                    .window = Rect::Between({0, 0}, Screen::Size()),
                    .blend = batch.blend,
                    .rounded = ToPixels(batch.clip.rounded),
-                   .radius = batch.clip.radius * Screen::PixelScale()},
+                   .radius = batch.clip.radius * Screen::PixelScale(),
+                   .packed = batch.material == nullptr},
                   batch.firstIndex, batch.indexCount);
     }
     return static_cast<int>(batches.size());

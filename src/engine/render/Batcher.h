@@ -51,7 +51,10 @@ private:
 
     void AddStretch(const Drawable& drawable, Texture* texture, std::size_t begin, std::size_t end, std::uint32_t base);
 
+    /// The vertices of what has a material, and every batch's indices.
     Mesh mesh;
+    /// The vertices of the rest.
+    std::vector<Gpu::PackedVertex> packed;
     std::vector<Batch> batches;
     float largeArea = 0;
 };

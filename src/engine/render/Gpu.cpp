@@ -25,8 +25,9 @@ struct State {
     Vec2 guard{0, 0};
     Vec2i largestViewport{0, 0};
     GLuint framebuffer = 0;
-    GLuint vertexArray = 0;
-    GLuint buffers[2]{};
+    /// For the mesh's vertices and for packed ones; both take the indices from the last buffer.
+    GLuint vertexArrays[2]{};
+    GLuint buffers[3]{};
     TexturePtr white = Texture::FromBitmap({1, 1, {255, 255, 255, 255}});
     std::map<std::pair<const Shader*, bool>, Program> programs;
 };
@@ -63,17 +64,24 @@ const void* BufferOffset(std::size_t bytes)
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): OpenGL takes offsets this way.
 }
 
-void DescribeVertices()
+struct Attribute {
+    int count;
+    GLenum type;
+    std::size_t offset;
+};
+
+/// In the order of the vertex shader's inputs. One that is left out reads as 0, 0, 0, 1.
+template <class Item, std::size_t Count>
+void DescribeVertices(GLuint vertexArray, GLuint buffer, const Attribute (&attributes)[Count])
 {
-    constexpr std::pair<int, std::size_t> attributes[] = {{2, offsetof(Vertex, position)},
-                                                          {2, offsetof(Vertex, uv)},
-                                                          {4, offsetof(Vertex, color)},
-                                                          {4, offsetof(Vertex, uv1)},
-                                                          {4, offsetof(Vertex, uv2)}};
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state->buffers[2]);
     GLuint location = 0;
-    for (const auto& [floats, offset] : attributes) {
+    for (const auto& [count, type, offset] : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
+        glVertexAttribPointer(location++, count, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, sizeof(Item),
+                              BufferOffset(offset));
     }
 }
 
@@ -94,12 +102,19 @@ void SetUp()
     KeepTheHeapForFrames();
     state = std::make_unique<State>();
     glGenFramebuffers(1, &state->framebuffer);
-    glGenVertexArrays(1, &state->vertexArray);
-    glGenBuffers(2, state->buffers);
-    glBindVertexArray(state->vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, state->buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state->buffers[1]);
-    DescribeVertices();
+    glGenVertexArrays(2, state->vertexArrays);
+    glGenBuffers(3, state->buffers);
+    DescribeVertices<Vertex>(state->vertexArrays[0], state->buffers[0],
+                             {{2, GL_FLOAT, offsetof(Vertex, position)},
+                              {2, GL_FLOAT, offsetof(Vertex, uv)},
+                              {4, GL_FLOAT, offsetof(Vertex, color)},
+                              {4, GL_FLOAT, offsetof(Vertex, uv1)},
+                              {4, GL_FLOAT, offsetof(Vertex, uv2)}});
+    DescribeVertices<Gpu::PackedVertex>(state->vertexArrays[1], state->buffers[1],
+                                        {{2, GL_FLOAT, offsetof(Gpu::PackedVertex, position)},
+                                         {2, GL_FLOAT, offsetof(Gpu::PackedVertex, uv)},
+                                         {4, GL_FLOAT, offsetof(Gpu::PackedVertex, color)},
+                                         {4, GL_UNSIGNED_BYTE, offsetof(Gpu::PackedVertex, choice)}});
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -173,8 +188,8 @@ void Gpu::Release()
     for (auto& [key, program] : state->programs) {
         program.Delete();
     }
-    glDeleteBuffers(2, state->buffers);
-    glDeleteVertexArrays(1, &state->vertexArray);
+    glDeleteBuffers(3, state->buffers);
+    glDeleteVertexArrays(2, state->vertexArrays);
     glDeleteFramebuffers(1, &state->framebuffer);
     state = nullptr;
     ++context;
@@ -241,13 +256,15 @@ void Gpu::ClearTexture(unsigned name)
     glDeleteFramebuffers(1, &framebuffer);
 }
 
-void Gpu::Load(const Mesh& mesh)
+void Gpu::Load(const Mesh& mesh, std::span<const PackedVertex> packed)
 {
-    const auto load = [](GLenum target, const auto& items) {
+    const auto load = [](GLenum target, GLuint buffer, const auto& items) {
+        glBindBuffer(target, buffer);
         glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(items[0])), items.data(), GL_STREAM_DRAW);
     };
-    load(GL_ARRAY_BUFFER, mesh.vertices);
-    load(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    load(GL_ARRAY_BUFFER, state->buffers[0], mesh.vertices);
+    load(GL_ARRAY_BUFFER, state->buffers[1], packed);
+    load(GL_ELEMENT_ARRAY_BUFFER, state->buffers[2], mesh.indices);
 }
 
 void Gpu::Draw(const Pass& pass, std::size_t firstIndex, std::size_t indexCount)
@@ -269,6 +286,7 @@ void Gpu::Draw(const Pass& pass, std::size_t firstIndex, std::size_t indexCount)
         glUniform1f(program.Uniform("engineRadius"), pass.radius);
     }
     (pass.blend ? glEnable : glDisable)(GL_BLEND);
+    glBindVertexArray(state->vertexArrays[pass.packed ? 1 : 0]);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(std::uint32_t)));
 }

@@ -2,6 +2,9 @@
 
 #include "engine/render/Mesh.h"
 
+#include <array>
+#include <span>
+
 namespace velmora {
 
 class Material;
@@ -11,6 +14,17 @@ struct Bitmap;
 
 /// The graphics device, as the rest of this folder needs it.
 namespace Gpu {
+
+/// A vertex of what is drawn without a material, which is most of a frame. It leaves out `uv2`, which only materials
+/// read, and keeps the mixed shader's choice in bytes, so that a crowded frame has less than half the bytes to write
+/// and to hand over.
+struct PackedVertex {
+    Vec2 position{0, 0};
+    Vec2 uv{0, 0};
+    Color color;
+    /// The mixed shader's `uv1`: 255 picks the main texture, the glyphs or plain colour.
+    std::array<std::uint8_t, 4> choice{};
+};
 
 /// What a draw call needs besides its triangles.
 struct Pass {
@@ -25,6 +39,8 @@ struct Pass {
     /// In the target's pixels; it applies when `radius` is above 0.
     Rect rounded;
     float radius = 0;
+    /// Its triangles index the packed vertices rather than the mesh's.
+    bool packed = false;
 };
 
 /// Makes the context current, and sets it up the first time.
@@ -46,8 +62,9 @@ void Clear(Color premultiplied);
 /// Leaves the target as it is, so it may come in the middle of a drawing.
 void ClearTexture(unsigned name);
 
-/// The mesh's colours must be premultiplied.
-void Load(const Mesh& mesh);
+/// The colours must be premultiplied. The indices are the mesh's, and a draw takes its vertices from the mesh or, when
+/// its pass says so, from `packed`.
+void Load(const Mesh& mesh, std::span<const PackedVertex> packed = {});
 void Draw(const Pass& pass, std::size_t firstIndex, std::size_t indexCount);
 Bitmap Read(Vec2i size);
 void Finish();

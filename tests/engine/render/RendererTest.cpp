@@ -48,8 +48,11 @@ TEST_F(RendererTest, GroupsMultiplyAlphaAndMaterialsKeepTheirOwnValues)
     blue->SetColor("_Color", Color::Hex(Blue));
     Box({200, 0, 100, 100}).Add<Image>()->SetMaterial(red);
     Box({300, 0, 100, 100}).Add<Image>()->SetMaterial(blue);
+    // Plain graphics on both sides of those with materials keep their own vertices.
+    Box({400, 0, 100, 100}).Add<Image>(Color::Hex(Green));
 
-    ExpectPixels({{{50, 50}, 0x404040}, {{150, 50}, 0x969696}, {{250, 50}, Red}, {{350, 50}, Blue}});
+    ExpectPixels(
+        {{{50, 50}, 0x404040}, {{150, 50}, 0x969696}, {{250, 50}, Red}, {{350, 50}, Blue}, {{450, 50}, Green}});
 }
 
 TEST_F(RendererTest, MasksClipPicturesAndPointersAlike)
