@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "engine/Faults.h"
 #include "platform/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +53,14 @@ public:
                 failures.push_back(fmt::format("{} failed: {}", run.benchmark_name(), run.error_message));
             }
         }
+        // A frame whose hooks throw goes on and still gives plausible times, for instance when the assets are not
+        // found; such figures measure a broken game.
+        if (const int faults = Faults::Count(); faults > faultsSeen && !runs.empty()) {
+            failures.push_back(
+                fmt::format("{} raised {} faults, so its figures measure a broken game (see BENCH_LOG=1)",
+                            runs.front().benchmark_name(), faults - faultsSeen));
+            faultsSeen = faults;
+        }
     }
 
     void Finalize() override
@@ -70,6 +79,9 @@ public:
             out << "failed\t" << failure << '\n';
         }
     }
+
+private:
+    int faultsSeen = 0;
 };
 
 std::string Number(double value)
