@@ -171,6 +171,9 @@ TEST_F(BakerTest, SpritesAndPostsAndBonesAreInTheEnginesTerms)
     EXPECT_EQ(ReadVec2(sprites["panel"]["size"]), Vec2(40, 30));
     EXPECT_EQ(ReadRect(sprites["panel"]["border"]), (Rect{1, 4, 3, 2}));
     EXPECT_EQ(ReadVec2(sprites["dot"]["size"]), Vec2(12, 22));
+    // A pixel of its own for each reference pixel, the dot is packed apart from the finer panel.
+    EXPECT_EQ(ReadRect(sprites["dot"]["rect"]).Size(), Vec2(12, 22));
+    EXPECT_NE(sprites["dot"]["page"].AsInt(), sprites["panel"]["page"].AsInt());
 
     const auto package = Package::Open(Asset("content/" + FirstLevel()["r"].AsString()));
     const Json post = package->ReadJson("level.json")["regions"].Items().at(0)["posts"].Items().at(0);

@@ -52,11 +52,18 @@ private:
     Vec2i used{0, 0};
 };
 
-Spot TakeSpot(std::vector<Skyline>& pages, Vec2i cell)
+/// A page holds pictures of one fineness only: the game leaves out the mipmap levels finer than a page's coarsest
+/// picture needs, so a few pictures drawn a page pixel to a reference pixel would otherwise keep the finest level of
+/// all the others beside them.
+Spot TakeSpot(std::vector<Skyline>& pages, std::vector<bool>& finePages, Vec2i cell, bool fine)
 {
     for (std::size_t page = 0;; ++page) {
         if (page == pages.size()) {
             pages.emplace_back(Vec2i{std::max(PageSide, cell.x), std::max(PageSide, cell.y)});
+            finePages.push_back(fine);
+        }
+        if (finePages[page] != fine) {
+            continue;
         }
         if (const auto corner = pages[page].Take(cell)) {
             return {page, *corner};
@@ -75,15 +82,17 @@ void CopyExtruded(const Picture& picture, Picture& page, Vec2i corner)
     }
 }
 
-std::vector<Picture> Pack(const std::vector<Picture>& pictures, std::vector<Spot>& spots)
+/// `fine` tells, for each picture, whether it has more than one pixel for each reference pixel it is drawn on.
+std::vector<Picture> Pack(const std::vector<Picture>& pictures, const std::vector<bool>& fine, std::vector<Spot>& spots)
 {
     std::vector<std::size_t> order(pictures.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, {}, [&](std::size_t i) { return std::pair{-pictures[i].height, i}; });
     std::vector<Skyline> skylines;
+    std::vector<bool> finePages;
     spots.resize(pictures.size());
     for (const std::size_t i : order) {
-        spots[i] = TakeSpot(skylines, CellOf(pictures[i]));
+        spots[i] = TakeSpot(skylines, finePages, CellOf(pictures[i]), fine[i]);
     }
     std::vector<Picture> pages;
     for (const Skyline& skyline : skylines) {
@@ -112,10 +121,18 @@ void AtlasBuilder::Add(std::string name, Picture picture, Insets border)
 
 Outputs AtlasBuilder::Build(const std::string& folder, const std::string& stem, Quality quality) const
 {
+    // A picture shared by several sprites is as coarse as the largest of them draws it.
+    std::vector<bool> fine(pictures.size(), true);
+    for (const Entry& sprite : sprites) {
+        const Picture& picture = pictures[sprite.picture];
+        if (picture.width <= sprite.size.x || picture.height <= sprite.size.y) {
+            fine[sprite.picture] = false;
+        }
+    }
     Outputs files;
     std::vector<Spot> spots;
     Json::Array pageNames;
-    for (const Picture& page : Pack(pictures, spots)) {
+    for (const Picture& page : Pack(pictures, fine, spots)) {
         const auto name = fmt::format("{}-{}.webp", stem, pageNames.size());
         files[folder + name] = EncodeWebp(page, quality);
         pageNames.emplace_back(name);
