@@ -67,6 +67,8 @@ TexturePtr LoadPage(const std::string& name)
 {
     if (auto found = prefetched.extract(name)) {
         if (auto texture = found.mapped().get()) {
+            // Without a size to open at, the window's was not known when the page was read.
+            texture->LeaveOutLevelsUnseenAt(PageOptions(name, Screen::PixelScale(), densities).largestScale);
             return texture;
         }
         // Read once more, so that the error names the file.

@@ -208,6 +208,27 @@ void Texture::ReadPixels()
                                    options, skipped));
 }
 
+void Texture::LeaveOutLevelsUnseenAt(float largestScale)
+{
+    if (name != 0 || reading || options.largestScale > 0 || largestScale <= 0) {
+        return;
+    }
+    options.largestScale = largestScale;
+    const int more = SkippedLevels(size, options) - skipped;
+    if (more <= 0 || (!IsUnread() && std::ssize(pending) != LevelCount(size, options) - skipped)) {
+        // Only a picture whose levels are all still waiting, and nothing else, can lose some.
+        options.largestScale = 0;
+        return;
+    }
+    skipped += more;
+    if (!IsUnread()) {
+        pending.erase(pending.begin(), pending.begin() + more);
+        for (auto& patch : pending) {
+            patch.level -= more;
+        }
+    }
+}
+
 void Texture::Write(Vec2i corner, Vec2i extent, std::vector<std::uint8_t> bytes)
 {
     if (bytes.size() != ByteCount(extent, format)) {

@@ -60,6 +60,10 @@ public:
     /// Replaces a part of a texture that has no mipmaps. `bytes` are in its own format, rows from the bottom.
     void Write(Vec2i corner, Vec2i extent, std::vector<std::uint8_t> bytes);
 
+    /// Until it is first drawn, leaves out the mipmap levels that drawing no larger than `largestScale` never samples,
+    /// as `TextureOptions::largestScale` does, for a texture made before the window's size was known.
+    void LeaveOutLevelsUnseenAt(float largestScale);
+
     /// What `Bind` has yet to upload.
     std::size_t PendingBytes() const;
     /// Whether one made `OnFirstUse` has yet to take in its picture.

@@ -174,11 +174,14 @@ TEST_F(RendererTest, MipmapsFinerThanTheWindowDrawsAreLeftOutUnseen)
     EXPECT_EQ(drawnLarger->PendingBytes(), full->PendingBytes());
     EXPECT_EQ(flat->PendingBytes(), std::size_t{4} * 64 * 64);
     EXPECT_EQ(halved->Size(), full->Size());
+    const auto halvedLater = Texture::FromBitmap(Quarters());
+    halvedLater->LeaveOutLevelsUnseenAt(0.25f);
+    EXPECT_EQ(halvedLater->PendingBytes(), halved->PendingBytes());
 
     Box({0, 0, 32, 32}).Add<RawImage>(full);
     Box({100, 0, 32, 32}).Add<RawImage>(halved);
     Box({200, 0, 16, 16}).Add<RawImage>(full);
-    Box({300, 0, 16, 16}).Add<RawImage>(halved);
+    Box({300, 0, 16, 16}).Add<RawImage>(halvedLater);
     const Bitmap shot = Shot();
     for (const float left : {0.0f, 200.0f}) {
         for (float x = 0.5f; x < 32; x += 0.5f) {
