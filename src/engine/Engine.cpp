@@ -12,6 +12,8 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 
+#include <malloc.h>
+
 namespace velmora {
 namespace {
 
@@ -88,11 +90,25 @@ bool Engine::Draw(Drawing drawing)
         pictureIsStale = true;
     }
     if (drawing == Drawing::Never || (drawing == Drawing::WhenChanged && (inBackground || !pictureIsStale))) {
+        ReturnTheHeapWhenStill();
         return false;
     }
     pictureIsStale = false;
     Renderer::DrawScene();
+    lastDrawn = Time::RealNow();
+    heapReturned = false;
     return true;
+}
+
+void Engine::ReturnTheHeapWhenStill()
+{
+    // The frames keep what the driver frees at their end, so that the next need not fault it in again; a screen that
+    // has not changed for a while hands it back, with what loading left free, until it draws again.
+    constexpr double StillSeconds = 0.5;
+    if (!heapReturned && Time::RealNow() - lastDrawn > StillSeconds) {
+        heapReturned = true;
+        malloc_trim(0);
+    }
 }
 
 void Engine::ReadInput()

@@ -49,11 +49,14 @@ public:
 
 private:
     bool Draw(Drawing drawing);
+    void ReturnTheHeapWhenStill();
     void ReadInput();
     void Handle(const InputEvent& event);
 
     double lastActivity = 0;
     bool pictureIsStale = true;
+    double lastDrawn = 0;
+    bool heapReturned = true;
     bool hasQuit = false;
 };
 
