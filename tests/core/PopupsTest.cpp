@@ -8,8 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundations/constants/SceneName.h"
+#include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "support/HomeGame.h"
+
+#include <string>
 
 namespace velmora {
 namespace {
@@ -76,6 +79,25 @@ TEST_F(Popups, AQuestionWithoutLabelsAsksYesOrNoAndEachButtonClosesFirst)
     RunSeconds(0.6);
     EXPECT_FALSE(box->noBtn->Object().IsActive());
     EXPECT_EQ(ConfirmBox::instance.Get(), &box->Object());
+}
+
+TEST_F(Popups, ProgressKeptAsideIsToldOnlyOnceTheQuestionOnScreenIsAnswered)
+{
+    bool answered = false;
+    const auto box = ConfirmBox::Setup();
+    box->AddMessageYesNo("Leave?", "Your pieces are kept.", {box, [&answered] { answered = true; }}, nullptr);
+    Files::NoteUnreadable("chapters.dat.damaged");
+    RunSeconds(1);
+    EXPECT_EQ(box->messegerText->GetText(), "Your pieces are kept.") << "the question is not written over";
+    Tap("yesBtn");
+    EXPECT_TRUE(answered);
+
+    RunSeconds(1);
+    EXPECT_TRUE(box->Object().IsActive());
+    EXPECT_NE(box->messegerText->GetText().find("could not be read"), std::string::npos);
+    Tap("yesBtn");
+    RunSeconds(1);
+    EXPECT_FALSE(box->Object().IsActive()) << "told once";
 }
 
 TEST_F(Popups, TheConnectionBoxRunsItsCloseActionAndTheNoticeWaitsForTheFourthLevel)

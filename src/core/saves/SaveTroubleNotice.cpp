@@ -81,6 +81,11 @@ void SaveTroubleNotice::TellOfUnreadable()
     if (unreadable.size() <= unreadableTold) {
         return;
     }
+    // The game has one message box, and it may be asking something already: that question is not written over, and
+    // this message waits until it has been answered.
+    if (ConfirmBox::instance && ConfirmBox::instance->IsActive()) {
+        return;
+    }
     unreadableTold = unreadable.size();
     if (const auto box = ConfirmBox::Setup()) {
         box->AddMessageYes(Localization::Get("tit_saved_progress"), Localization::Get("lb_progress_unreadable"), {});

@@ -9,8 +9,8 @@ namespace velmora {
 class Text;
 
 /// Tells the player when their progress could not be read or cannot be saved. What was kept aside unread is told in a
-/// message once the game is past its loading screen; a refused write shows a strip along the top of the screen for as
-/// long as the saving stays stuck, and the strip goes once it catches up.
+/// message once the game is past its loading screen and no other message is up; a refused write shows a strip along the
+/// top of the screen for as long as the saving stays stuck, and the strip goes once it catches up.
 class SaveTroubleNotice : public Component {
 public:
     /// How long writes must have failed before the strip shows, so that a passing hiccup says nothing.
