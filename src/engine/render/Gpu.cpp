@@ -87,14 +87,12 @@ void DescribeVertices(GLuint vertexArray, GLuint buffer, const Attribute (&attri
 
 /// Without a GPU the driver takes a few megabytes from the heap for each frame's triangles and gives them back at its
 /// end. Left to itself, the allocator would hand the top of the heap back to the system each time, and faulting it in
-/// again took a sixth of a crowded frame's main thread. Setting the first limit fixes the second, which would otherwise
-/// grow with what is freed; large pictures still come from and go back to the system.
+/// again took a sixth of a crowded frame's main thread. Which blocks are mapped apart, so that large pictures come from
+/// and go back to the system, is the device's choice, made once at its start.
 void KeepTheHeapForFrames()
 {
     constexpr int KeptBytes = 16 << 20;
-    constexpr int LargestFromHeap = 4 << 20;
     mallopt(M_TRIM_THRESHOLD, KeptBytes);
-    mallopt(M_MMAP_THRESHOLD, LargestFromHeap);
 }
 
 void SetUp()
