@@ -141,6 +141,42 @@ TEST_F(Board, TwoClustersBecomeOneWhenTheirPiecesMeet)
     }
 }
 
+TEST_F(Board, AClusterDroppedBetweenTwoOthersLinesUpWithBoth)
+{
+    Build(4, 4);
+    Loose(1, 1, {2.15f, 2.1f});
+    puzzle->CheckPuzzlePiece(Loose(2, 1, {2.15f, 2.1f}));
+    RunSeconds(0.2);
+    // Each fits one end of the pair, a little out of line with it and with each other.
+    Loose(0, 1, {2, 2});
+    Loose(3, 1, {2.1f, 2.05f});
+    puzzle->CheckPuzzlePiece(At(1, 1));
+    RunSeconds(0.3);
+    ASSERT_EQ(puzzle->Clusters().size(), 1u);
+    EXPECT_EQ(At(0, 1).GetClusterPieces().size(), 4u);
+    for (int column = 1; column < 4; ++column) {
+        EXPECT_NEAR(Distance(Cells(At(column, 1)), Cells(At(0, 1))), 0, 1e-4f) << column;
+    }
+}
+
+TEST_F(Board, JoinsAndSnapsEndWhereTheyBelongWhenTheBoardZoomsMeanwhile)
+{
+    Build(4, 4);
+    PuzzlePiece& placed = Loose(3, 3, {0.3f, -0.2f});
+    puzzle->CheckPuzzlePiece(placed);
+    Loose(0, 0, {1.5f, 2});
+    PuzzlePiece& joining = Loose(1, 0, {1.6f, 2.1f});
+    Loose(2, 0, {1.5f, 2});
+    puzzle->CheckPuzzlePiece(joining);
+    RunFrames(3);
+    puzzle->Object().SetScale(0.7f);
+    puzzle->Object().SetWorldPosition(puzzle->Object().WorldPosition() + Vec2(0.4f, -0.3f));
+    RunSeconds(0.3);
+    EXPECT_NEAR(Length(Cells(placed)), 0, 1e-4f);
+    EXPECT_NEAR(Distance(Cells(joining), Cells(At(0, 0))), 0, 1e-4f);
+    EXPECT_NEAR(Distance(Cells(joining), Cells(At(2, 0))), 0, 1e-4f);
+}
+
 TEST_F(Board, ASnapTakesTheLooseNeighbourOfTheDroppedPieceAlong)
 {
     Build(4, 4);

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <memory>
 
 namespace velmora {
 namespace {
@@ -153,14 +154,43 @@ Vec2 PuzzlePiece::CellCentre() const
     return board.Min() + puzzle->HalfPuzzlePieceWorldSize() + Vec2(polygon.location) * puzzle->PuzzlePieceWorldSize();
 }
 
+Vec2 PuzzlePiece::RestingPosition() const
+{
+    return glide.IsPlaying() ? puzzle->Object().ToWorld(glideTarget) : Object().WorldPosition();
+}
+
+Tween PuzzlePiece::GlideTo(Vec2 boardPoint, float seconds)
+{
+    KillTweens(Object());
+    glideTarget = boardPoint;
+    const auto from = std::make_shared<Vec2>();
+    // The end is found afresh at each step: a zoom or a scroll moves the board, and with it where the piece belongs.
+    glide = TweenProgress(
+        Object(), seconds,
+        [this, from](float t) {
+            const Vec2 to = Object().Parent()->ToLocal(puzzle->Object().ToWorld(glideTarget));
+            Object().SetLocalPosition(t == 1 ? to : Lerp(*from, to, t));
+        },
+        [this, from] { *from = Object().LocalPosition(); });
+    return glide.Eased(Ease::Linear);
+}
+
+void PuzzlePiece::FinishGlide() const
+{
+    glide.Complete();
+}
+
 void PuzzlePiece::MoveTo(Vec2 newPos, bool ignoreRestriction)
 {
-    Move(newPos - Object().WorldPosition(), ignoreRestriction);
+    Move(newPos - RestingPosition(), ignoreRestriction);
 }
 
 void PuzzlePiece::Move(Vec2 offset, bool ignoreRestriction)
 {
     if (!ignoreRestriction) {
+        for (const auto& member : GetClusterPieces()) {
+            member->FinishGlide();
+        }
         const Vec2 half = puzzle->HalfPuzzlePieceWorldSize();
         const Vec2 min = cluster ? cluster->Min() : Object().WorldPosition() - half;
         const Vec2 max = cluster ? cluster->Max() : Object().WorldPosition() + half;
@@ -176,6 +206,7 @@ void PuzzlePiece::Move(Vec2 offset, bool ignoreRestriction)
         }
     }
     if (!cluster) {
+        FinishGlide();
         Object().SetWorldPosition(Object().WorldPosition() + offset);
         if (ignoreRestriction) {
             PieceFeedback::Click();
@@ -185,13 +216,13 @@ void PuzzlePiece::Move(Vec2 offset, bool ignoreRestriction)
         return;
     }
     for (const auto& member : cluster->puzzlePieces) {
-        const Vec2 to = member->Object().WorldPosition() + offset;
+        // Measured from where each member is heading, so that joins made in one frame add up.
+        const Vec2 to = member->RestingPosition() + offset;
         if (!ignoreRestriction) {
             member->Object().SetWorldPosition(to);
             continue;
         }
-        KillTweens(member->Object());
-        TweenWorldPosition(member->Object(), to, JoinTime).Eased(Ease::Linear).OnComplete(this, [this] {
+        member->GlideTo(puzzle->Object().ToLocal(to), JoinTime).OnComplete(this, [this] {
             PieceFeedback::Star(Object().WorldPosition());
             PieceFeedback::Haptic();
         });
@@ -203,8 +234,7 @@ void PuzzlePiece::SnapToBoard(PuzzlePieceEventOrigin eventOrigin, bool callback)
     state = PuzzlePieceState::Board;
     target->Object().GetOrAdd<PuzzlePieceMeshEffect>()->SetColorIntensity(0);
     if (eventOrigin == PuzzlePieceEventOrigin::Player) {
-        KillTweens(Object());
-        TweenWorldPosition(Object(), CellCentre(), SnapTime).Eased(Ease::Linear).OnComplete(this, [this, callback] {
+        GlideTo(puzzle->Object().ToLocal(CellCentre()), SnapTime).OnComplete(this, [this, callback] {
             Object().SetSiblingIndex(puzzle->firstPieceIndex);
             PieceFeedback::Star(Object().WorldPosition());
             if (callback) {
@@ -212,6 +242,7 @@ void PuzzlePiece::SnapToBoard(PuzzlePieceEventOrigin eventOrigin, bool callback)
             }
         });
     } else {
+        KillTweens(Object());
         Object().SetWorldPosition(CellCentre());
         Object().SetSiblingIndex(puzzle->firstPieceIndex);
     }
@@ -246,8 +277,8 @@ void PuzzlePiece::ConnectTo(PuzzlePiece& other)
     Log::Error("Dung vi tri voi piece khac");
     const ClusterPtr own = cluster;
     const ClusterPtr theirs = other.cluster;
-    const Vec2 place = other.Object().WorldPosition() +
-                       puzzle->PuzzlePieceWorldSize() * Vec2(polygon.location - other.polygon.location);
+    const Vec2 place =
+        other.RestingPosition() + puzzle->PuzzlePieceWorldSize() * Vec2(polygon.location - other.polygon.location);
     MoveTo(place, true);
     if (own && theirs) {
         const auto members = own->puzzlePieces;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "engine/events/Event.h"
 #include "engine/ui/MeshModifier.h"
 #include "engine/ui/RawImage.h"
@@ -124,6 +125,8 @@ public:
     void Move(Vec2 offset, bool ignoreRestriction);
     /// The middle of its own cell, in the world.
     Vec2 CellCentre() const;
+    /// Where the piece comes to rest once the join or snap that is moving it ends, in the world.
+    Vec2 RestingPosition() const;
 
     /// With `callback`, the player hears and feels it.
     void SnapToBoard(PuzzlePieceEventOrigin eventOrigin, bool callback);
@@ -146,12 +149,18 @@ public:
 
 private:
     void Feedback(bool withClick) const;
+    /// Moves to a point of the board's own space, so that the board may zoom or scroll meanwhile.
+    Tween GlideTo(Vec2 boardPoint, float seconds);
+    /// Ends a join's glide at its end, so that a drag moves the piece from where it belongs.
+    void FinishGlide() const;
 
     Puzzle* puzzle = nullptr;
     ClusterPtr cluster;
     Polygon polygon;
     PuzzlePieceState state = PuzzlePieceState::None;
     PuzzlePieceDirection direction = PuzzlePieceDirection::Up;
+    Tween glide;
+    Vec2 glideTarget{0, 0};
 };
 
 } // namespace velmora
