@@ -177,6 +177,23 @@ TEST_F(Board, JoinsAndSnapsEndWhereTheyBelongWhenTheBoardZoomsMeanwhile)
     EXPECT_NEAR(Distance(Cells(joining), Cells(At(2, 0))), 0, 1e-4f);
 }
 
+TEST_F(Board, APlacedPieceIsNeverJoinedToALooseOne)
+{
+    Build(4, 4);
+    PuzzlePiece& placed = Loose(1, 1, {-0.45f, 0});
+    puzzle->CheckPuzzlePiece(placed);
+    ASSERT_EQ(placed.State(), PuzzlePieceState::Board);
+    // Dropped beside it while it is still gliding to its cell, and off its own.
+    PuzzlePiece& loose = Loose(2, 1, {-0.55f, 0});
+    puzzle->CheckPuzzlePiece(loose);
+    EXPECT_FALSE(placed.Cluster());
+    EXPECT_FALSE(loose.Cluster());
+
+    loose.MoveTo(loose.Object().WorldPosition() + Vec2(0.5f, 0.5f), false);
+    RunSeconds(0.3);
+    EXPECT_NEAR(Length(Cells(placed)), 0, 1e-4f);
+}
+
 TEST_F(Board, ASnapTakesTheLooseNeighbourOfTheDroppedPieceAlong)
 {
     Build(4, 4);

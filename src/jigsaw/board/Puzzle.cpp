@@ -414,15 +414,21 @@ void Puzzle::CheckPuzzlePiece(PuzzlePiece& piece)
         onBoardChanged();
         return;
     }
+    bool joined = false;
     for (const auto& [member, candidates] : around) {
         for (const auto& candidate : candidates) {
-            if (piece.Cluster() && candidate->Cluster() == piece.Cluster()) {
+            // A placed piece stays on its cell: joined to loose ones, it would be dragged away with them.
+            if (candidate->State() == PuzzlePieceState::Board ||
+                (piece.Cluster() && candidate->Cluster() == piece.Cluster())) {
                 continue;
             }
             piece.ConnectTo(*candidate);
+            joined = true;
         }
     }
-    StartRipple(piece, piece.GetClusterPieces(), PuzzlePieceAnimationType::SnappedToClusterAnimation);
+    if (joined) {
+        StartRipple(piece, piece.GetClusterPieces(), PuzzlePieceAnimationType::SnappedToClusterAnimation);
+    }
     onBoardChanged();
 }
 
