@@ -31,6 +31,18 @@ public:
         ASSERT_TRUE(RunUntil([this] { return puzzle->IsActive(); }, 5));
     }
 
+    Ref<PuzzlePiece> PieceInSightInTheTray() const
+    {
+        const PuzzlePiecesPanel& tray = *overlay->puzzlePiecesPanel;
+        for (const auto& child : tray.piecesParent->ChildRefs()) {
+            const auto piece = child->Get<PuzzlePiece>();
+            if (piece && tray.Object().ScreenRect().Contains(child->ScreenRect().Center())) {
+                return piece;
+            }
+        }
+        return nullptr;
+    }
+
     Ref<PuzzleOverlay> overlay;
     Ref<Puzzle> puzzle;
 };
@@ -71,14 +83,7 @@ TEST_F(PlayScreen, TheBoardIsSavedWhenTheGameLosesTheFocus)
 TEST_F(PlayScreen, HintsLeaveAPieceThatAFingerHoldsAndTheTrayScrollsAgainOnceItIsDropped)
 {
     const PuzzlePiecesPanel& tray = *overlay->puzzlePiecesPanel;
-    Ref<PuzzlePiece> held;
-    for (const auto& child : tray.piecesParent->ChildRefs()) {
-        const auto piece = child->Get<PuzzlePiece>();
-        if (piece && tray.Object().ScreenRect().Contains(child->ScreenRect().Center())) {
-            held = piece;
-            break;
-        }
-    }
+    const Ref<PuzzlePiece> held = PieceInSightInTheTray();
     ASSERT_TRUE(held);
     const Vec2 from = held->Object().ScreenRect().Center();
     Down(from);
@@ -96,6 +101,27 @@ TEST_F(PlayScreen, HintsLeaveAPieceThatAFingerHoldsAndTheTrayScrollsAgainOnceItI
     EXPECT_EQ(tray.MovingPieceCount(), 0);
     EXPECT_TRUE(tray.scrollRect->IsEnabled());
     EXPECT_EQ(held->Object().Parent(), &puzzle->Object());
+}
+
+TEST_F(PlayScreen, AHintThatTakesAPieceOnItsWayBackToTheTrayLeavesNoGap)
+{
+    const PuzzlePiecesPanel& tray = *overlay->puzzlePiecesPanel;
+    const Ref<PuzzlePiece> dropped = PieceInSightInTheTray();
+    ASSERT_TRUE(dropped);
+    const Vec2 from = dropped->Object().ScreenRect().Center();
+    Down(from);
+    Slide(from + Vec2{0, 600}, 0.3);
+    Slide(from, 0.3);
+    Up();
+    // Every hint within the flight back, so that one of them takes the flying piece.
+    for (std::size_t i = 0; i < puzzle->PuzzlePieces().size(); ++i) {
+        GameplayMenuController::Instance()->HintPiece();
+    }
+    EXPECT_EQ(dropped->State(), PuzzlePieceState::Board);
+    RunSeconds(0.5);
+    for (const auto& child : tray.piecesParent->ChildRefs()) {
+        EXPECT_TRUE(child->Get<PuzzlePiece>()) << "a gap is left: " << child->Name();
+    }
 }
 
 } // namespace

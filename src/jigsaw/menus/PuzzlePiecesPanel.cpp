@@ -244,6 +244,19 @@ void PuzzlePiecesPanel::TryUpdatePlaceholderForMovingPiece(MovingPieceData& data
     }
 }
 
+Routine PuzzlePiecesPanel::ReturnToGap(Tween flight, Ref<PuzzlePiece> piece, Ref<PuzzlePiecesPanelPlaceholder> gap)
+{
+    // The flight may also be cut short, as when a hint takes the piece on its way: the gap goes all the same.
+    co_await flight.Finished();
+    if (piece && gap && piece->State() == PuzzlePieceState::None) {
+        piece->Object().SetParent(*piecesParent, SceneObject::Keep::LocalValues);
+        piece->Object().SetSiblingIndex(gap->Object().SiblingIndex());
+    }
+    if (gap) {
+        gap->Object().Destroy();
+    }
+}
+
 void PuzzlePiecesPanel::OnPuzzlePanelScaleUpdated(float scale)
 {
     for (const auto& data : movingPieces) {
@@ -282,19 +295,10 @@ void PuzzlePiecesPanel::OnPieceDrop(PointerEvent& event)
             data.puzzlePieceInteraction->GetEventTrigger().SetEnabled(false);
             KillTweens(piece.Object());
             piece.Object().SetScale(1);
-            const Ref<PuzzlePiecesPanelPlaceholder> gap = data.placeholder;
-            const Ref<PuzzlePiece> moved = &piece;
-            TweenWorldPosition(piece.Object(), gap->Object().WorldPosition(), ReturnTime)
-                .Eased(Ease::Linear)
-                .OnComplete(this, [this, gap, moved] {
-                    if (moved && gap && moved->State() == PuzzlePieceState::None) {
-                        moved->Object().SetParent(*piecesParent, SceneObject::Keep::LocalValues);
-                        moved->Object().SetSiblingIndex(gap->Object().SiblingIndex());
-                    }
-                    if (gap) {
-                        gap->Object().Destroy();
-                    }
-                });
+            const Tween flight =
+                TweenWorldPosition(piece.Object(), data.placeholder->Object().WorldPosition(), ReturnTime)
+                    .Eased(Ease::Linear);
+            StartRoutine(ReturnToGap(flight, &piece, data.placeholder));
             Forget(event);
             puzzle->onBoardChanged();
             return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "jigsaw/menus/MenuController.h"
 
 #include <vector>
@@ -63,6 +64,8 @@ private:
     void OnPieceDrop(PointerEvent& event);
     void CreateMovingPieceData(const PointerEvent& event, PuzzlePiece& piece, Vec2 offset);
     void TryUpdatePlaceholderForMovingPiece(MovingPieceData& data);
+    /// Once the piece has flown back, it takes the gap's place in the strip.
+    Routine ReturnToGap(Tween flight, Ref<PuzzlePiece> piece, Ref<PuzzlePiecesPanelPlaceholder> gap);
     MovingPieceData* Find(const PointerEvent& event);
     void Forget(const PointerEvent& event);
     bool OverTray(Vec2 screenPosition) const;
