@@ -1,6 +1,8 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/widgets/Widgets.h"
 #include "jigsaw/menus/MenuController.h"
 #include "jigsaw/menus/TweenBase.h"
 #include "jigsaw/services/AudioService.h"
@@ -14,6 +16,7 @@ namespace {
 
 using JigsawTweens = EngineTest;
 using JigsawSounds = EngineTest;
+using JigsawMenus = EngineTest;
 
 TEST_F(JigsawTweens, ARunTurnedAroundGoesOnFromWhereItWas)
 {
@@ -108,6 +111,46 @@ TEST_F(JigsawSounds, TheMasterVolumeRunsFromSilenceToFullAndStopsAtEitherEnd)
         AudioService::SetMasterVolume(value);
         EXPECT_FLOAT_EQ(service->mixer->Decibels(), decibels) << value;
     }
+}
+
+TEST_F(JigsawMenus, AControllerTakesPressesOnlyWhileItIsShown)
+{
+    auto& menu = ui::Area(ui::ScreenCanvas(Stage()), "Menu");
+    const auto fade = menu.Add<AlphaTween>();
+    fade->playbackTime = 1;
+    const auto button = ui::PrimaryButton(menu, "press", "Press");
+    int presses = 0;
+    button->onClick.Add(button.Get(), [&presses] { ++presses; });
+    const auto controller = menu.Add<MenuController>();
+    RunFrames(1);
+    const Vec2 at = button->Object().ScreenRect().Center();
+    Tap(at);
+    EXPECT_EQ(presses, 1);
+
+    controller->SetActive(false);
+    Tap(at);
+    ASSERT_TRUE(fade->IsPlaying()) << "still fading out";
+    EXPECT_EQ(presses, 1);
+    RunSeconds(1.5);
+    EXPECT_FALSE(menu.IsActive());
+
+    controller->SetActive(true);
+    RunSeconds(1.5);
+    Tap(at);
+    EXPECT_EQ(presses, 2);
+
+    // One that starts hidden lets presses through to what lies behind it.
+    auto& asleep = ui::Area(ui::ScreenCanvas(Stage()), "Asleep");
+    const auto other = ui::PrimaryButton(asleep, "press", "Press");
+    int missed = 0;
+    other->onClick.Add(other.Get(), [&missed] { ++missed; });
+    asleep.SetActive(false);
+    asleep.Add<MenuController>()->active = false;
+    asleep.SetActive(true);
+    RunFrames(1);
+    Tap(at);
+    EXPECT_EQ(missed, 0);
+    EXPECT_EQ(presses, 3);
 }
 
 class JigsawScreens : public EngineTest {

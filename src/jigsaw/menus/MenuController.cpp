@@ -39,9 +39,14 @@ void MenuController::Initialize()
     if (tween) {
         tween->onProgress.Add(this, &MenuController::OnTweenProgress);
     }
+    if (!raycaster) {
+        raycaster = Object().GetOrAdd<CanvasGroup>();
+    }
     controllers.insert_or_assign(Object().Name(), Ref<MenuController>(this));
     if (active) {
         Active() = this;
+    } else {
+        raycaster->blocksRaycasts = false;
     }
 }
 
@@ -70,6 +75,9 @@ void MenuController::SetActive(bool state)
         tween->PlayBackward(false);
     }
     active = state;
+    if (raycaster) {
+        raycaster->blocksRaycasts = state;
+    }
 }
 
 void MenuController::SetActive(std::string_view name, bool state)

@@ -22,6 +22,8 @@ public:
     /// Starts shown and taking input.
     bool active = true;
     Ref<TweenBase> tween;
+    /// The controller's input, which a hidden one switches off at once, before its tween has run out.
+    Ref<CanvasGroup> raycaster;
 
     /// The one that was shown last.
     static Ref<MenuController> ActiveMenuController();
