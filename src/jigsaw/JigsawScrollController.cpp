@@ -2,7 +2,6 @@
 
 #include "core/home/HomeScene.h"
 #include "core/home/HomeTabPage.h"
-#include "engine/Screen.h"
 #include "engine/animation/Tween.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Fitters.h"
@@ -16,7 +15,6 @@
 #include "jigsaw/services/SaveGameService.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace velmora {
@@ -193,15 +191,6 @@ void JigsawScrollController::Init()
         return std::ranges::none_of(data, [&](const auto& puzzle) { return puzzle->id == entry.first; });
     });
     scroller->SetSource(this);
-}
-
-void JigsawScrollController::InitSize()
-{
-    const float width = scroller->Object().Size().x;
-    const bool wide = Screen::WindowSize().x > int(Screen::ReferenceSize.x);
-    NumberOfCellsPerRow = wide ? 3 : 2;
-    const float side = std::trunc(wide ? width / 3 : width * 0.5f);
-    cellSize = {side * float(NumberOfCellsPerRow), side};
 }
 
 Ref<RecyclingCell> JigsawScrollController::GetCellView(RecyclingList& list, int dataIndex)

@@ -62,7 +62,6 @@ public:
 
     /// Reads the catalogue and the saved boards again, and refills the list.
     void Init();
-    void InitSize() override;
 
     Ref<RecyclingCell> GetCellView(RecyclingList& list, int dataIndex) override;
 

@@ -1,11 +1,9 @@
 #include "picture/ScrollController.h"
 
 #include "core/profile/UseProfile.h"
-#include "engine/Screen.h"
 #include "picture/BtnSelectLevel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace velmora {
@@ -14,15 +12,6 @@ void ScrollController::Init()
 {
     InitSize();
     scroller->SetSource(this);
-}
-
-void ScrollController::InitSize()
-{
-    const float width = scroller->Object().Size().x;
-    // Widths here are reference pixels, so a screen wider than the reference is a window wider than 9:16.
-    NumberOfCellsPerRow = Screen::Size().x > ReferenceWidth ? 3 : 2;
-    const float side = std::trunc(width / static_cast<float>(NumberOfCellsPerRow));
-    cellSize = {side * static_cast<float>(NumberOfCellsPerRow), side};
 }
 
 void ScrollController::AddData(std::shared_ptr<const std::vector<LevelData>> data)

@@ -18,8 +18,6 @@ class GridSimulate;
 /// only the rows in sight.
 class ScrollController : public RecyclingGrid {
 public:
-    static constexpr float ReferenceWidth = 1080;
-
     std::shared_ptr<const std::vector<LevelData>> _data;
     Template<GridSimulate> cellViewTemplate2;
     Template<GridSimulate> cellViewTemplate3;
@@ -28,7 +26,6 @@ public:
     Ref<SceneObject> emptyNote;
 
     void Init();
-    void InitSize() override;
     /// Shows these levels, and scrolls to the row before the one the player is at.
     void AddData(std::shared_ptr<const std::vector<LevelData>> data);
     void InitScroller();

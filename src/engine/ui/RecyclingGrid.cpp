@@ -1,9 +1,21 @@
 #include "engine/ui/RecyclingGrid.h"
 
+#include "engine/Screen.h"
+
 #include <cmath>
 #include <utility>
 
 namespace velmora {
+
+void RecyclingGrid::InitSize()
+{
+    const float width = scroller->Object().Size().x;
+    // Widths are reference pixels, so a screen wider than the reference is a window wider than 9:16, whatever its
+    // pixels: a small tablet window gets three to a row, and a tall phone of many pixels two.
+    NumberOfCellsPerRow = Screen::Size().x > Screen::ReferenceSize.x ? 3 : 2;
+    const float side = std::trunc(width / static_cast<float>(NumberOfCellsPerRow));
+    cellSize = {side * static_cast<float>(NumberOfCellsPerRow), side};
+}
 
 int RecyclingGrid::GetNumberOfCells(RecyclingList& /*list*/)
 {

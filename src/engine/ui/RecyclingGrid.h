@@ -6,9 +6,9 @@
 
 namespace velmora {
 
-/// The source of a list whose rows each hold a few square cells side by side. When the list's rectangle changes, the
-/// grid is worked out again; if that changes the number of cells to a row or their size, the rows are made afresh and
-/// the first entry that was in sight stays in sight.
+/// The source of a list whose rows each hold a few square cells side by side: two, or three on a screen wider than the
+/// reference. When the list's rectangle changes, the grid is worked out again; if that changes the number of cells to a
+/// row or their size, the rows are made afresh and the first entry that was in sight stays in sight.
 class RecyclingGrid : public Component, public RecyclingListSource {
 public:
     Ref<RecyclingList> scroller;
@@ -16,8 +16,8 @@ public:
     Vec2 cellSize{0, 0};
     int NumberOfCellsPerRow = 2;
 
-    /// Works out `NumberOfCellsPerRow` and `cellSize` for the list's width.
-    virtual void InitSize() = 0;
+    /// Works out `NumberOfCellsPerRow` and `cellSize` for the list's width. Every grid of the game shares the rule.
+    void InitSize();
 
     int GetNumberOfCells(RecyclingList& list) override;
     float GetCellViewSize(RecyclingList& list, int dataIndex) override;

@@ -1,3 +1,4 @@
+#include "engine/ui/RecyclingGrid.h"
 #include "engine/widgets/Widgets.h"
 #include "support/EngineTest.h"
 
@@ -28,6 +29,40 @@ public:
             [](SceneObject& parent) { return parent.AddChild("cell").Add<RecyclingCell>(); });
     }
 };
+
+class Squares : public RecyclingGrid {
+public:
+    Ref<RecyclingCell> GetCellView(RecyclingList& list, int) override
+    {
+        return list.GetCell<RecyclingCell>(
+            [](SceneObject& parent) { return parent.AddChild("row").Add<RecyclingCell>(); });
+    }
+
+protected:
+    std::size_t EntryCount() const override { return 40; }
+};
+
+TEST_F(Scrolling, AGridPutsThreeToARowOnlyOnAScreenWiderThanTheReference)
+{
+    const auto list = ui::Recycler(Stage(), "grid");
+    const auto grid = list->Object().Add<Squares>();
+    grid->scroller = list;
+    struct Case {
+        PixelSize window;
+        int perRow;
+    };
+    // By its shape and not by its pixels: a small tablet window gets three, a tall phone of many pixels two.
+    for (const Case& test : {Case{{720, 960}, 3}, Case{{1100, 2000}, 2}, Case{{540, 960}, 2}, Case{{1080, 1920}, 2},
+                             Case{{1081, 1920}, 3}, Case{{2160, 3840}, 2}}) {
+        device->Controls().Resize(test.window);
+        Step();
+        grid->InitSize();
+        const float width = list->Object().Size().x;
+        EXPECT_EQ(grid->NumberOfCellsPerRow, test.perRow) << test.window.width << "x" << test.window.height;
+        EXPECT_EQ(grid->cellSize.y, std::trunc(width / float(test.perRow)));
+        EXPECT_EQ(grid->cellSize.x, grid->cellSize.y * float(test.perRow));
+    }
+}
 
 TEST_F(Scrolling, AFlickCoastsToRestAndARestedFingerFlingsNothing)
 {
