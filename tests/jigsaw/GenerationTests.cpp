@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdint>
+
 namespace velmora {
 namespace {
 
@@ -140,6 +143,68 @@ TEST(JigsawCut, TheSeedDecidesTheShapes)
     EXPECT_TRUE(cut(3) == cut(3));
     EXPECT_FALSE(cut(3) == cut(4));
     EXPECT_FALSE(PuzzleFactory::FromEdgePresets(0, 4, {}, 1, "P", "S"));
+}
+
+/// Folds values, to a tenth of a thousandth, into one number.
+class Digest {
+public:
+    void Add(float value) { Add(std::int64_t(std::llround(double(value) * 1e4))); }
+    void Add(Vec2 value)
+    {
+        Add(value.x);
+        Add(value.y);
+    }
+    void Add(std::int64_t value)
+    {
+        for (int i = 0; i < 8; ++i, value >>= 8) {
+            hash = (hash ^ std::uint64_t(value & 0xff)) * 1099511628211u;
+        }
+    }
+    std::uint64_t hash = 14695981039346656037u;
+};
+
+TEST(JigsawCut, ASeedStillGivesTheShapesThatSavedBoardsWereMadeWith)
+{
+    // Saved boards keep no shapes, so these figures must never change.
+    struct Case {
+        int rows;
+        int columns;
+        int seed;
+        std::uint64_t outlines;
+        std::uint64_t meshes;
+    };
+    const auto presets = Sizes().front().edgeOptions;
+    for (const Case& test : {Case{4, 4, 5, 18187170446866016283u, 6089248076576552150u},
+                             Case{10, 10, 9, 15037267118706598571u, 18238399336818745388u},
+                             Case{6, 3, 1, 10338611489291960684u, 15024819981268009543u},
+                             Case{20, 20, 10, 2669271181781339089u, 12923719879230264410u}}) {
+        const PuzzleSettings size{std::to_string(test.rows) + "x" + std::to_string(test.columns), test.rows,
+                                  test.columns, presets};
+        const auto puzzle = PuzzleFactory::FromPuzzleSettings(size, test.seed, "P");
+        Digest outlines;
+        for (const Polygon& polygon : puzzle->polygons) {
+            for (const Edge& edge : polygon.edges) {
+                for (const BezierPoint& point : edge.points) {
+                    outlines.Add(point.position);
+                    outlines.Add(point.leftControlPoint);
+                    outlines.Add(point.rightControlPoint);
+                }
+                for (const float length : edge.segmentsLength) {
+                    outlines.Add(length);
+                }
+            }
+        }
+        const auto job = BuildMeshes(*puzzle);
+        Digest meshes;
+        for (const Vertex& vertex : job->GetMesh().vertices) {
+            meshes.Add(vertex.position);
+        }
+        for (const std::uint32_t index : job->GetMesh().indices) {
+            meshes.Add(std::int64_t(index));
+        }
+        EXPECT_EQ(outlines.hash, test.outlines) << size.id << ", seed " << test.seed;
+        EXPECT_EQ(meshes.hash, test.meshes) << size.id << ", seed " << test.seed;
+    }
 }
 
 TEST(JigsawCut, SquarePiecesKnowTheirPlaceInPictureAndMask)
