@@ -1,12 +1,17 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/widgets/Widgets.h"
 #include "jigsaw/board/ClusterShadows.h"
 #include "jigsaw/board/Puzzle.h"
 #include "jigsaw/generation/PuzzleFactory.h"
+#include "jigsaw/generation/PuzzleMeshDataJob.h"
 #include "jigsaw/menus/TweenBase.h"
 #include "jigsaw/services/PuzzleSizes.h"
+#include "platform/Bitmap.h"
 #include "support/EngineTest.h"
 
+#include <array>
 #include <cmath>
 
 namespace velmora {
@@ -204,6 +209,42 @@ TEST_F(Board, ASnapTakesTheLooseNeighbourOfTheDroppedPieceAlong)
     EXPECT_EQ(dropped.State(), PuzzlePieceState::Board);
     EXPECT_EQ(beside.State(), PuzzlePieceState::Board);
     EXPECT_EQ(farther.State(), PuzzlePieceState::Overlay);
+}
+
+TEST_F(Board, MasksAreTheOutlinesBlurredOverTheWholeTexture)
+{
+    // Four masks of three sizes: the scratch texture is shared by all of them.
+    Build(10, 10);
+    namespace S = JigsawSettings::PuzzleSettings;
+    auto job = std::make_shared<PuzzleMeshDataJob>();
+    job->Init(*puzzle->GetPuzzleData(), S::PuzzlePiecePaddingSize);
+    PuzzleMeshDataJob::Schedule(job).Complete();
+    const Mesh mesh = job->GetMesh();
+    const auto paint = Material::Create("Unlit/Color");
+    const auto blur = Material::Create("JigsawPuzzle/Blur");
+    const float cell = 1 + 2 * S::PuzzlePiecePaddingSize;
+    const std::array<Rect, 4> windows{Rect{0, 0, 8 * cell, 8 * cell}, Rect{8 * cell, 0, 2 * cell, 8 * cell},
+                                      Rect{0, 8 * cell, 8 * cell, 2 * cell},
+                                      Rect{8 * cell, 8 * cell, 2 * cell, 2 * cell}};
+    ASSERT_EQ(puzzle->Masks().size(), windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const auto& mask = puzzle->Masks()[i];
+        const auto outlines = RenderTexture::Create(mask->Size(), Texture::Format::OneChannel);
+        outlines->Draw(mesh, windows[i], paint.get());
+        blur->SetFloat("_BlurX", S::BlurMaskSize / (windows[i].width / cell));
+        blur->SetFloat("_BlurY", S::BlurMaskSize / (windows[i].height / cell));
+        const auto expected = RenderTexture::TemporaryLike(*mask);
+        expected->Blit(*outlines, blur.get());
+        const Bitmap want = expected->Read();
+        const Bitmap got = mask->Read();
+        ASSERT_EQ(got.pixels.size(), want.pixels.size());
+        std::size_t off = 0;
+        for (std::size_t p = 0; p < got.pixels.size(); p += 4) {
+            ASSERT_LE(std::abs(int(got.pixels[p]) - int(want.pixels[p])), 1) << "mask " << i << ", pixel " << p / 4;
+            off += got.pixels[p] != want.pixels[p];
+        }
+        EXPECT_LT(off, got.pixels.size() / 4 / 10'000) << "mask " << i;
+    }
 }
 
 TEST_F(Board, ADamagedSaveLoadsWithEveryPiecePlayable)

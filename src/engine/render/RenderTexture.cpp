@@ -55,10 +55,10 @@ void RenderTexture::Clear(Color color)
     Gpu::Clear(Premultiplied(color));
 }
 
-void RenderTexture::Draw(const Mesh& mesh, const Rect& window, const Material* material, Texture* texture)
+void RenderTexture::Draw(const Mesh& mesh, const Rect& window, const Material* material, Texture* texture, bool blend)
 {
     Target();
-    DrawOnTarget(mesh, {.material = material, .texture = texture, .window = window});
+    DrawOnTarget(mesh, {.material = material, .texture = texture, .window = window, .blend = blend});
 }
 
 void RenderTexture::Blit(Texture& source, const Material* material)

@@ -21,8 +21,10 @@ public:
 
     void Clear(Color color = Color::Clear());
     /// Draws over what is there, so that `window`, in the mesh's own units, fills the texture. Without a material the
-    /// mesh has its vertices' colours, times `texture` if there is one.
-    void Draw(const Mesh& mesh, const Rect& window, const Material* material = nullptr, Texture* texture = nullptr);
+    /// mesh has its vertices' colours, times `texture` if there is one. Without `blend` what is drawn replaces what
+    /// was there, also where the mesh's triangles overlap.
+    void Draw(const Mesh& mesh, const Rect& window, const Material* material = nullptr, Texture* texture = nullptr,
+              bool blend = true);
     /// Replaces the whole picture with another texture's, through the material if there is one.
     void Blit(Texture& source, const Material* material = nullptr);
     /// One channel comes back in all four.

@@ -214,6 +214,7 @@ void Puzzle::GenerateMaskFromMesh()
     totalTextureSize = Vec2i(data.columns, data.rows) * S::PuzzlePiecePixelResolution;
 
     const Mesh mesh = textureToPuzzleJob->GetMesh();
+    Mesh blurMesh = S::BlurMaskSize > 0 ? textureToPuzzleJob->GetBlurMesh() : Mesh{};
     const Vec2 meshSize = textureToPuzzleJob->MeshSize();
     const auto blur = Material::Create("JigsawPuzzle/Blur");
     const PuzzlePiece& model = *allPuzzlePieces.front();
@@ -222,6 +223,8 @@ void Puzzle::GenerateMaskFromMesh()
     const float k = std::sqrt(8.0f / float(data.columns));
     const Vec4 strength = model.highlightEffectStrength / 100.0f * k;
     const float s = PaddedCell();
+    // The outlines are drawn into one scratch texture, in its lower left corner when the mask is a smaller one.
+    RenderTexturePtr outlines;
 
     for (int ty = 0; ty < maxTextures.y; ++ty) {
         for (int tx = 0; tx < maxTextures.x; ++tx) {
@@ -231,16 +234,28 @@ void Puzzle::GenerateMaskFromMesh()
                 glm::min(S::PuzzlePiecePixelResolution * perTexture * Vec2i(tx, ty), totalTextureSize);
             const Vec2i toPixel =
                 glm::min(S::PuzzlePiecePixelResolution * perTexture * Vec2i(tx + 1, ty + 1), totalTextureSize);
-            auto mask = RenderTexture::Create(toPixel - fromPixel, Texture::Format::OneChannel);
+            const Vec2i size = toPixel - fromPixel;
             const Rect window = Rect::Between(nearCorner, farCorner);
-            mask->Draw(mesh, window, puzzleMeshMaterial.get());
-            if (S::BlurMaskSize > 0) {
-                blur->SetFloat("_BlurX", S::BlurMaskSize / std::ceil(window.width / s));
-                blur->SetFloat("_BlurY", S::BlurMaskSize / std::ceil(window.height / s));
-                // The blurred copy becomes the mask: copying it back would cost another pass over every pixel.
-                auto blurred = RenderTexture::TemporaryLike(*mask);
-                blurred->Blit(*mask, blur.get());
-                mask = std::move(blurred);
+            auto mask = RenderTexture::Create(size, Texture::Format::OneChannel);
+            if (S::BlurMaskSize <= 0) {
+                mask->Draw(mesh, window, puzzleMeshMaterial.get());
+            } else {
+                if (outlines) {
+                    outlines->Clear();
+                } else {
+                    outlines = RenderTexture::Create(glm::min(S::MaxMaskTextureSize, totalTextureSize),
+                                                     Texture::Format::OneChannel);
+                }
+                const Vec2 share = Vec2(size) / Vec2(outlines->Size());
+                const Rect scratchWindow{window.x, window.y, window.width / share.x, window.height / share.y};
+                outlines->Draw(mesh, scratchWindow, puzzleMeshMaterial.get());
+                blur->SetFloat("_BlurX", S::BlurMaskSize / std::ceil(window.width / s) * share.x);
+                blur->SetFloat("_BlurY", S::BlurMaskSize / std::ceil(window.height / s) * share.y);
+                // The blur is drawn only near the outlines: the mask starts clear, and a blur of clear stays clear.
+                for (Vertex& vertex : blurMesh.vertices) {
+                    vertex.uv = (vertex.position - scratchWindow.Min()) / scratchWindow.Size();
+                }
+                mask->Draw(blurMesh, window, blur.get(), outlines.get(), false);
             }
             masks.push_back(mask);
             const auto material = Material::Create("JigsawPuzzle/Default");

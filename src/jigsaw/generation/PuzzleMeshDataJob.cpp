@@ -48,6 +48,7 @@ void PuzzleMeshDataJob::Execute(int index)
         }
     }
     piece.points = Outline::Inflate(outline, PolygonStrength);
+    piece.blurPoints = Outline::Inflate(outline, PolygonStrength + BlurReach);
     piece.triangles = Outline::Triangulate(piece.points);
 }
 
@@ -60,6 +61,19 @@ void PuzzleMeshDataJob::Dispose()
 Mesh PuzzleMeshDataJob::GetMesh() const
 {
     const auto start = std::chrono::steady_clock::now();
+    Mesh mesh = Assemble(&Piece::points);
+    Log::Info("Mesh created in {}ms. Verts: {}",
+              (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1), mesh.vertices.size());
+    return mesh;
+}
+
+Mesh PuzzleMeshDataJob::GetBlurMesh() const
+{
+    return Assemble(&Piece::blurPoints);
+}
+
+Mesh PuzzleMeshDataJob::Assemble(std::vector<Vec2> Piece::* outline) const
+{
     // Each piece has its own stretch of the arrays, so the pieces are copied in on all cores.
     std::vector<std::size_t> firstVertex(pieces.size() + 1, 0);
     std::vector<std::size_t> firstIndex(pieces.size() + 1, 0);
@@ -70,20 +84,19 @@ Mesh PuzzleMeshDataJob::GetMesh() const
     Mesh mesh;
     mesh.vertices.resize(firstVertex.back());
     mesh.indices.resize(firstIndex.back());
-    Jobs::ForEach(int(pieces.size()), 8, [this, &mesh, &firstVertex, &firstIndex](int index) {
+    Jobs::ForEach(int(pieces.size()), 8, [this, outline, &mesh, &firstVertex, &firstIndex](int index) {
         const Piece& piece = pieces[std::size_t(index)];
         const Vec2 corner = CellInLayout(piece);
         const std::size_t vertex = firstVertex[std::size_t(index)];
-        for (std::size_t i = 0; i < piece.points.size(); ++i) {
-            mesh.vertices[vertex + i].position = corner + piece.points[i];
+        const std::vector<Vec2>& points = piece.*outline;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            mesh.vertices[vertex + i].position = corner + points[i];
         }
         const std::size_t first = firstIndex[std::size_t(index)];
         for (std::size_t i = 0; i < piece.triangles.size(); ++i) {
             mesh.indices[first + i] = std::uint32_t(vertex) + piece.triangles[i];
         }
     });
-    Log::Info("Mesh created in {}ms. Verts: {}",
-              (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1), mesh.vertices.size());
     return mesh;
 }
 

@@ -17,6 +17,8 @@ class PuzzleMeshDataJob {
 public:
     /// Outlines are pushed out by this much of a cell, so that placed pieces overlap and show no seam.
     static constexpr float PolygonStrength = 0.008f;
+    /// How much further the outlines of `GetBlurMesh` reach, past all that the masks' blur can touch.
+    static constexpr float BlurReach = 0.012f;
 
     int maxPointsPerEdge = JigsawSettings::PuzzleSettings::PointsPerEdge;
 
@@ -30,6 +32,9 @@ public:
 
     /// All pieces, in cells.
     Mesh GetMesh() const;
+    /// The same triangles with their outlines pushed out a little further: they cover every pixel that a blur of the
+    /// masks makes other than clear.
+    Mesh GetBlurMesh() const;
     /// The whole layout, in cells.
     Vec2 MeshSize() const { return Vec2(puzzleSize) * PaddedCell(); }
     /// The piece's bounds as a fraction of the layout.
@@ -48,12 +53,14 @@ private:
         Vec2 anchorMin{0, 0};
         Vec2 anchorMax{0, 0};
         std::vector<Vec2> points;
+        std::vector<Vec2> blurPoints;
         std::vector<std::uint32_t> triangles;
 
         Rect Bounds(Vec2 cellCorner, Vec2 whole) const;
     };
 
     float PaddedCell() const { return 1 + 2 * puzzlePiecePadding; }
+    Mesh Assemble(std::vector<Vec2> Piece::* outline) const;
     Vec2 CellInLayout(const Piece& piece) const;
 
     const PuzzleData* source = nullptr;
