@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/assets/Json.h"
 #include "foundations/constants/SceneName.h"
+#include "online/AccountLogin.h"
 #include "online/CountryCodes.h"
 #include "online/LeaderboardController.h"
 #include "online/UidUtilities.h"
@@ -181,11 +182,11 @@ void SyncController::Login(Action<> onSuccess, Action<> onFail)
         return;
     }
     _isTryLogin = true;
-    Client().LoginWithCustomId(UidUtilities::GetDeviceId(), true, {this, &SyncController::OnLoggedIn},
-                               {this, [this](const BackendError& error) {
-                                    Log::Warning("The back-end login failed: {}", error.message);
-                                    OnLoginFailed();
-                                }});
+    AccountLogin::Run(*this, Client(), {this, &SyncController::OnLoggedIn},
+                      {this, [this](const BackendError& error) {
+                           Log::Warning("The back-end login failed: {}", error.message);
+                           OnLoginFailed();
+                       }});
 }
 
 void SyncController::OnLoggedIn(const BackendLogin& result)
