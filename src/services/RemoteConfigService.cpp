@@ -150,7 +150,8 @@ void RemoteConfigService::Fetch(TimeSpan cacheExpiration, std::function<void(Out
         Receive(0, false, {}, "no service host is set", done);
         return;
     }
-    HttpRequest request{.url = address + ConfigPath, .maxBytes = MaxConfigBytes, .timeout = RequestTimeout};
+    HttpRequest request{
+        .url = address + ConfigPath, .maxBytes = MaxConfigBytes, .timeout = RequestTimeout, .staysOnHost = true};
     // The transfer may finish before `Send` returns, so the callback reaches it through a slot that both threads
     // share. The slot is weak, since the transfer owns the callback.
     struct Slot {
