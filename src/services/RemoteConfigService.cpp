@@ -72,6 +72,16 @@ void RemoteConfigService::Reset()
     TheService().reset();
 }
 
+void RemoteConfigService::Forget()
+{
+    Reset();
+    for (const char* name : {FetchedName, ActiveName}) {
+        if (const auto removed = Files::Remove(FolderPath() / name); !removed) {
+            Log::Error("The remote configuration of another host cannot be removed: {}", removed.error);
+        }
+    }
+}
+
 RemoteConfigService::RemoteConfigService()
 {
     Load();
