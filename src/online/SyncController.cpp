@@ -8,6 +8,7 @@
 #include "online/AccountLogin.h"
 #include "online/CountryCodes.h"
 #include "online/LeaderboardController.h"
+#include "online/SyncUtilities.h"
 #include "online/UidUtilities.h"
 #include "platform/Device.h"
 #include "platform/Digest.h"
@@ -164,6 +165,11 @@ void SyncController::SetClient(std::unique_ptr<BackendClient> given)
 
 void SyncController::Init()
 {
+    // The host inside the game listens on another port at every start; its avatars are where it is now.
+    if (const auto stored = UseProfile::AvatarUrl(), current = SyncUtilities::CurrentAvatarUrl(stored);
+        current != stored) {
+        UseProfile::SetAvatarUrl(current);
+    }
     playerData = {};
     playerData.InitData();
     _isTryLogin = false;
