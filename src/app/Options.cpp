@@ -112,7 +112,9 @@ struct Arguments {
             ->type_name("FILE");
         app.add_option("--size", size, "The screen, in pixels")->type_name("WxH");
         app.add_option("--server", server, "A service host to use in place of the embedded one")->type_name("URL");
-        app.add_option("--device-id", deviceId, "The device's identifier [derived from the machine]");
+        app.add_option(
+            "--device-id", deviceId,
+            "The device's identifier and login secret, for tests [derived from the machine; made at random]");
         app.add_option("--scene", scene, "A test scene to open once start-up is over")->type_name("NAME");
         app.add_flag("--developer", developer, "Make the developer panel reachable");
         if (program == Program::Driver) {

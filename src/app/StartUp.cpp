@@ -12,6 +12,7 @@
 #include "core/popups/DialogueRate.h"
 #include "core/popups/OtherPopups.h"
 #include "core/popups/views/PopupViews.h"
+#include "core/profile/UseProfile.h"
 #include "core/saves/SaveTroubleNotice.h"
 #include "core/sound/MusicManager.h"
 #include "core/startup/ApplicationStart.h"
@@ -25,6 +26,8 @@
 #include "online/views/OnlineViews.h"
 #include "picture/PicturesPage.h"
 #include "picture/views/GamePlayView.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAddress.h"
 #include "services/Settings.h"
@@ -35,6 +38,30 @@
 #include "story/views/StoryGamePlayView.h"
 
 namespace velmora {
+namespace {
+
+/// The service host of the last run, so that a run on another one knows.
+constexpr char ServiceHostKey[] = "service_host";
+/// The host inside the game moves to another port at every start, but stays the same host.
+constexpr char EmbeddedHost[] = "embedded";
+
+/// What one host served is no answer of another's: when the game talks to another host than in its last run, it drops
+/// the remote configuration, the catalogue that it named and the cached content, and starts from the built-in levels.
+void ForgetWhatAnotherHostServed(const std::string& host)
+{
+    const auto before = Prefs().GetString(ServiceHostKey);
+    Prefs().SetString(ServiceHostKey, host);
+    if (before.empty() || before == host) {
+        return;
+    }
+    Log::Info("The service host is another than in the last run; what the last one served is dropped");
+    RemoteConfigService::Forget();
+    StaticController::ForgetEverything();
+    UseProfile::SetCurrentNormalConfig(LevelConfigUtilities::DefaultNormalConfig);
+    UseProfile::SetCurrentEditorConfig(LevelConfigUtilities::DefaultEditorConfig);
+}
+
+} // namespace
 
 void RegisterScenes()
 {
@@ -72,6 +99,7 @@ void RunStartUpHooks()
     SyncUtilities::Init();
     const auto& server = Settings::Current().server;
     SetServiceAddress(server.empty() ? StartEmbeddedHost() : server);
+    ForgetWhatAnotherHostServed(server.empty() ? std::string(EmbeddedHost) : ServiceAddress());
     // Read anew from this device's folder.
     RemoteConfigService::Reset();
     StaticController::InitInstant(ServiceAddress());

@@ -27,6 +27,7 @@ struct Call {
     PlayerStore& store;
     const HostOptions& options;
     const Json& request;
+    std::string_view token;
     std::string playerId;
 };
 
@@ -124,6 +125,12 @@ Json Login(const Call& call)
             {"profile", ToJson(session.profile, call.options)}};
 }
 
+Json SetCustomId(const Call& call)
+{
+    call.store.SetCustomId(call.playerId, LineMember(call.request, "customId"), call.token);
+    return Json::object();
+}
+
 Json SetDisplayName(const Call& call)
 {
     call.store.SetDisplayName(call.playerId, LineMember(call.request, "displayName", MaxNameBytes));
@@ -197,6 +204,7 @@ Handler FindHandler(std::string_view call)
 {
     static const std::map<std::string_view, Handler> handlers = {
         {"login", Login},
+        {"set-custom-id", SetCustomId},
         {"set-display-name", SetDisplayName},
         {"set-avatar-url", SetAvatarUrl},
         {"get-user-data", GetUserData},
@@ -224,7 +232,7 @@ std::string Backend::Answer(std::string_view name, std::string_view token, std::
     std::string answer;
     const std::scoped_lock lock(mutex);
     store.Transact([&] {
-        Call call{store, options, request};
+        Call call{store, options, request, token};
         if (handler != Login) {
             call.playerId = store.Authenticate(token);
             if (request.contains("playerId") && LineMember(request, "playerId") != call.playerId) {

@@ -87,6 +87,16 @@ std::string PlayerStore::Authenticate(std::string_view token)
     return row.Text(0);
 }
 
+void PlayerStore::SetCustomId(std::string_view playerId, std::string_view customId, std::string_view keptToken)
+{
+    const auto hash = Digest::Sha256(customId);
+    if (const auto holder = FindProfile(hash); holder && holder->playerId != playerId) {
+        throw Refusal(Status::Conflict, "That id belongs to another account");
+    }
+    database.Run("UPDATE players SET custom_id_hash = ? WHERE id = ?", {hash, playerId});
+    database.Run("DELETE FROM sessions WHERE player = ? AND token_hash <> ?", {playerId, Digest::Sha256(keptToken)});
+}
+
 void PlayerStore::SetDisplayName(std::string_view playerId, std::string_view name)
 {
     database.Run("UPDATE players SET name = ? WHERE id = ?", {name, playerId});

@@ -49,6 +49,9 @@ public:
                   std::chrono::seconds lifetime);
     /// The id of the player whose live session this is.
     std::string Authenticate(std::string_view token);
+    /// The account answers to `customId` from now on, and no longer to the id it had. Every session of the player but
+    /// `keptToken` ends, so that nobody who logged in with the old id stays in.
+    void SetCustomId(std::string_view playerId, std::string_view customId, std::string_view keptToken);
 
     void SetDisplayName(std::string_view playerId, std::string_view name);
     void SetAvatarUrl(std::string_view playerId, std::string_view url);

@@ -118,8 +118,8 @@ void AnalyticsController::LogAdsRevenue(const std::string& name_event, const std
                   {"ad_format", ad_format},
                   {ValueParameter, value},
                   {CurrencyParameter, currency}}});
-        // The unit's name is a setting, and stays out of the log.
-        Log::Info("ad_source| {}ad_format| {}value| {}currency| {}", ad_source, ad_format, value, currency);
+        Log::Info("ad_source| {}ad_unit_name| {}ad_format| {}value| {}currency| {}", ad_source, ad_unit_name, ad_format,
+                  value, currency);
     });
 }
 

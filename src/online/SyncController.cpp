@@ -5,8 +5,10 @@
 #include "engine/Random.h"
 #include "engine/assets/Json.h"
 #include "foundations/constants/SceneName.h"
+#include "online/AccountLogin.h"
 #include "online/CountryCodes.h"
 #include "online/LeaderboardController.h"
+#include "online/SyncUtilities.h"
 #include "online/UidUtilities.h"
 #include "platform/Device.h"
 #include "platform/Digest.h"
@@ -163,6 +165,11 @@ void SyncController::SetClient(std::unique_ptr<BackendClient> given)
 
 void SyncController::Init()
 {
+    // The host inside the game listens on another port at every start; its avatars are where it is now.
+    if (const auto stored = UseProfile::AvatarUrl(), current = SyncUtilities::CurrentAvatarUrl(stored);
+        current != stored) {
+        UseProfile::SetAvatarUrl(current);
+    }
     playerData = {};
     playerData.InitData();
     _isTryLogin = false;
@@ -181,11 +188,11 @@ void SyncController::Login(Action<> onSuccess, Action<> onFail)
         return;
     }
     _isTryLogin = true;
-    Client().LoginWithCustomId(UidUtilities::GetDeviceId(), true, {this, &SyncController::OnLoggedIn},
-                               {this, [this](const BackendError& error) {
-                                    Log::Warning("The back-end login failed: {}", error.message);
-                                    OnLoginFailed();
-                                }});
+    AccountLogin::Run(*this, Client(), {this, &SyncController::OnLoggedIn},
+                      {this, [this](const BackendError& error) {
+                           Log::Warning("The back-end login failed: {}", error.message);
+                           OnLoginFailed();
+                       }});
 }
 
 void SyncController::OnLoggedIn(const BackendLogin& result)

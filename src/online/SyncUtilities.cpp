@@ -53,42 +53,41 @@ std::string SyncUtilities::CurrentAvatarUrl(const std::string& url)
     return url;
 }
 
-void SyncUtilities::GetAvatarSprite(const std::string& avatarUrl, Action<const Sprite&> spriteGetter)
+RoutineHandle SyncUtilities::GetAvatarSprite(const std::string& avatarUrl, Action<const Sprite&> spriteGetter)
 {
     const auto fail = Action<>(spriteGetter.GetOwner(), [spriteGetter] { spriteGetter(DefaultSprite()); });
     if (!Handler()) {
         fail();
-        return;
+        return {};
     }
-    Handler()->GetSpriteFromURL(CurrentAvatarUrl(avatarUrl), spriteGetter, fail);
+    return Handler()->GetSpriteFromURL(CurrentAvatarUrl(avatarUrl), spriteGetter, fail);
 }
 
-void SyncUtilities::GetCountryFlagSprite(std::string_view countryCode, Action<const Sprite&> spriteGetter)
+RoutineHandle SyncUtilities::GetCountryFlagSprite(std::string_view countryCode, Action<const Sprite&> spriteGetter)
 {
     std::string code;
     for (const char c : countryCode) {
         if (std::isalpha(static_cast<unsigned char>(c)) == 0) {
             spriteGetter(DefaultSprite());
-            return;
+            return {};
         }
         code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    GetAvatarSprite(ServiceAddress() + fmt::format(fmt::runtime(FlagPath), code), std::move(spriteGetter));
+    return GetAvatarSprite(ServiceAddress() + fmt::format(fmt::runtime(FlagPath), code), std::move(spriteGetter));
 }
 
-void SyncUtilities::SyncUtilitiesHandler::GetSpriteFromURL(const std::string& url, Action<const Sprite&> onComplete,
-                                                           Action<> onFail)
+RoutineHandle SyncUtilities::SyncUtilitiesHandler::GetSpriteFromURL(const std::string& url,
+                                                                    Action<const Sprite&> onComplete, Action<> onFail)
 {
     if (_spriteCache.contains(url)) {
-        StartRoutine(WaitForOther(url, std::move(onComplete), std::move(onFail)));
-        return;
+        return StartRoutine(WaitForOther(url, std::move(onComplete), std::move(onFail)));
     }
     if (!Device::Current().IsNetworkReachable() || !IsWebAddress(url)) {
         onFail();
-        return;
+        return {};
     }
     _spriteCache.emplace(url, std::nullopt);
-    StartRoutine(Download(url, std::move(onComplete), std::move(onFail)));
+    return StartRoutine(Download(url, std::move(onComplete), std::move(onFail)));
 }
 
 Routine SyncUtilities::SyncUtilitiesHandler::WaitForOther(std::string url, Action<const Sprite&> onComplete,

@@ -26,8 +26,8 @@ public:
         /// A download that receives nothing for this long is given up.
         static constexpr double NetIntervalTime = 5;
 
-        /// Runs over frames; its first step runs at once.
-        void GetSpriteFromURL(const std::string& url, Action<const Sprite&> onComplete, Action<> onFail);
+        /// Runs over frames; its first step runs at once. The routine, which is not running when it answered at once.
+        RoutineHandle GetSpriteFromURL(const std::string& url, Action<const Sprite&> onComplete, Action<> onFail);
 
     private:
         Routine Download(std::string url, Action<const Sprite&> onComplete, Action<> onFail);
@@ -39,9 +39,10 @@ public:
 
     /// The start-up hook, before the first scene.
     static void Init();
-    static void GetAvatarSprite(const std::string& avatarUrl, Action<const Sprite&> spriteGetter);
+    /// The routine that fetches it, for a caller that waits for it; it is not running when the answer came at once.
+    static RoutineHandle GetAvatarSprite(const std::string& avatarUrl, Action<const Sprite&> spriteGetter);
     /// `countryCode` is two letters, such as "US".
-    static void GetCountryFlagSprite(std::string_view countryCode, Action<const Sprite&> spriteGetter);
+    static RoutineHandle GetCountryFlagSprite(std::string_view countryCode, Action<const Sprite&> spriteGetter);
     /// One plain pixel.
     static const Sprite& DefaultSprite();
     /// Where an avatar of the host that the game runs inside is now, when `url` names one on an earlier port.

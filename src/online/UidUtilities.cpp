@@ -13,4 +13,12 @@ std::string GetDeviceId()
     return Device::Current().DeviceId();
 }
 
+std::string GetLoginSecret()
+{
+    if (auto linked = UseProfile::LinkedId(); !linked.empty()) {
+        return linked;
+    }
+    return Device::Current().LoginSecret();
+}
+
 } // namespace velmora::UidUtilities

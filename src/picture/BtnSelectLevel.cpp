@@ -297,7 +297,7 @@ void BtnSelectLevel::SelectLevel()
     if (level.levelType != LevelType::EditorChoice) {
         return;
     }
-    AnalyticsController::LogEvent({"select_level_editorChoice", {{"level", std::to_string(level.levelId)}}});
+    AnalyticsController::SelectLevelEditorChoice(level.levelId);
     switch (level.unlockCondition) {
     case UnlockCondition::Free:
     case UnlockCondition::Vip:

@@ -72,9 +72,8 @@ void GamePlayController::OnAwake()
         return;
     }
     GameController::Instance->currentScene = SceneType::GamePlay;
-    if (const auto& root = GameController::Instance; root->nimbraAds && root->forceUpdateController) {
+    if (const auto& root = GameController::Instance; root->nimbraAds) {
         root->nimbraAds->routineStartAppOpenAds.Stop();
-        root->forceUpdateController->InitHome();
     }
     Init();
 }
@@ -86,6 +85,10 @@ void GamePlayController::Init()
     InitLevel();
     gameScene->Init();
     MusicManager::Instance->PlayHomeSceneBackgroundMusic();
+    // At every start of a picture, a story's too.
+    if (const auto& root = GameController::Instance; root && root->forceUpdateController) {
+        root->forceUpdateController->InitHome();
+    }
 }
 
 void GamePlayController::StartStoryLevel()

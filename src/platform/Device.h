@@ -39,6 +39,7 @@ struct DeviceOptions {
     bool virtualClock = false;
     bool offline = false;
     bool audio = true;
+    /// Stands in for both the device's identifier and its login secret, so that tests can share an account.
     std::string deviceId;
 
     /// Headless, silent, on a virtual clock and a temporary folder.
@@ -139,8 +140,14 @@ public:
     virtual bool OpenPage(std::string_view name, std::function<void()> failedLater = {}) = 0;
     virtual bool OpenNetworkSettings() = 0;
 
-    /// Stays the same for this user on this machine, and tells nothing about either.
+    /// Stays the same for this user on this machine, and tells nothing about either. It is no secret: another account
+    /// on the machine can work it out.
     virtual const std::string& DeviceId() const = 0;
+    /// What the player's back-end account rests on: random, made once for this user, and readable by them alone. It is
+    /// kept apart from the data folder, so that a game whose folder was removed still reaches its account. With
+    /// `DeviceOptions::deviceId` it is that id, and with temporary data a new one for each device. Empty when it cannot
+    /// be kept safe, which the log explains. Main thread only.
+    virtual const std::string& LoginSecret() = 0;
     /// The Android API level; 0 everywhere else.
     virtual int ApiLevel() const = 0;
 

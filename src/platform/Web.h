@@ -23,6 +23,9 @@ struct HttpRequest {
     /// Real seconds, on a virtual clock too; 0 sets no limit.
     double connectTimeout = 15;
     double timeout = 0;
+    /// Follows a redirect only to the same scheme, host and port; one that leads elsewhere fails the request, so that
+    /// what another host answers is never taken for this one's answer.
+    bool staysOnHost = false;
 };
 
 enum class WebResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError, Aborted };
@@ -77,5 +80,7 @@ std::string EscapeUrl(std::string_view text);
 bool IsWebAddress(std::string_view url);
 /// Whether `url` is a web address on this machine.
 bool IsLoopbackAddress(std::string_view url);
+/// Whether both are web addresses with the same scheme, host and port.
+bool IsSameHost(std::string_view url, std::string_view other);
 
 } // namespace velmora

@@ -16,6 +16,8 @@ struct BackendError {
     static constexpr int ConnectionError = 2;
     /// Anything else that went wrong.
     static constexpr int GenericError = 1039;
+    /// The HTTP status of a refusal for want of what was asked for, such as an account.
+    static constexpr int NotFound = 404;
 
     int code = GenericError;
     std::string message;
@@ -72,6 +74,8 @@ public:
     /// The custom id is the account's password.
     virtual void LoginWithCustomId(const std::string& customId, bool createAccount, Action<const BackendLogin&> onDone,
                                    BackendFailure onFail) = 0;
+    /// The logged-in account answers to `customId` from now on, and no longer to the id it was logged in with.
+    virtual void ChangeCustomId(const std::string& customId, Action<> onDone, BackendFailure onFail) = 0;
     virtual void UpdateDisplayName(const std::string& name, Action<> onDone, BackendFailure onFail) = 0;
     virtual void UpdateAvatarUrl(const std::string& url, Action<> onDone, BackendFailure onFail) = 0;
     /// The texts of those keys that the player has.

@@ -111,6 +111,12 @@ void HttpBackendClient::LoginWithCustomId(const std::string& customId, bool crea
          onFail);
 }
 
+void HttpBackendClient::ChangeCustomId(const std::string& customId, Action<> onDone, BackendFailure onFail)
+{
+    Call("set-custom-id", Json(Json::Object{{"customId", customId}}), {this, [onDone](const Json&) { onDone(); }},
+         onFail);
+}
+
 void HttpBackendClient::UpdateDisplayName(const std::string& name, Action<> onDone, BackendFailure onFail)
 {
     Call("set-display-name", Json(Json::Object{{"displayName", name}}), {this, [onDone](const Json&) { onDone(); }},

@@ -19,6 +19,7 @@ public:
 
     void LoginWithCustomId(const std::string& customId, bool createAccount, Action<const BackendLogin&> onDone,
                            BackendFailure onFail) override;
+    void ChangeCustomId(const std::string& customId, Action<> onDone, BackendFailure onFail) override;
     void UpdateDisplayName(const std::string& name, Action<> onDone, BackendFailure onFail) override;
     void UpdateAvatarUrl(const std::string& url, Action<> onDone, BackendFailure onFail) override;
     void GetUserData(const std::vector<std::string>& keys, Action<const std::map<std::string, std::string>&> onDone,

@@ -72,6 +72,16 @@ void RemoteConfigService::Reset()
     TheService().reset();
 }
 
+void RemoteConfigService::Forget()
+{
+    Reset();
+    for (const char* name : {FetchedName, ActiveName}) {
+        if (const auto removed = Files::Remove(FolderPath() / name); !removed) {
+            Log::Error("The remote configuration of another host cannot be removed: {}", removed.error);
+        }
+    }
+}
+
 RemoteConfigService::RemoteConfigService()
 {
     Load();
@@ -150,7 +160,8 @@ void RemoteConfigService::Fetch(TimeSpan cacheExpiration, std::function<void(Out
         Receive(0, false, {}, "no service host is set", done);
         return;
     }
-    HttpRequest request{.url = address + ConfigPath, .maxBytes = MaxConfigBytes, .timeout = RequestTimeout};
+    HttpRequest request{
+        .url = address + ConfigPath, .maxBytes = MaxConfigBytes, .timeout = RequestTimeout, .staysOnHost = true};
     // The transfer may finish before `Send` returns, so the callback reaches it through a slot that both threads
     // share. The slot is weak, since the transfer owns the callback.
     struct Slot {

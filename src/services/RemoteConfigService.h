@@ -43,6 +43,8 @@ public:
     static RemoteConfigService& Instance();
     /// Forgets what is in memory, so that the next use reads the device's files again. For tests that restart.
     static void Reset();
+    /// Removes the fetched and the active configuration from the device too, as they came from another host.
+    static void Forget();
 
     /// Takes the configuration from the host unless one fetched less than `cacheExpiration` ago is kept.
     void Fetch(TimeSpan cacheExpiration, std::function<void(Outcome)> done);

@@ -8,6 +8,7 @@
 #include "services/RemoteConfigService.h"
 #include "services/ServiceAddress.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <future>
@@ -152,6 +153,39 @@ TEST_F(Remote, AFailedFetchKeepsWhatWasActive)
         RemoteConfigController::ReloadQuentaKeys();
         EXPECT_EQ(RemoteConfigController::GetIntConfig("level_start_show_rate", 3), 4) << answer;
     }
+}
+
+TEST_F(Remote, ARedirectIsFollowedOnlyOnTheConfiguredHost)
+{
+    Serve(R"({"level_start_show_rate": "9"})");
+    const auto elsewhere = host->Url() + "/api/remote-config";
+    ScriptedServer configured;
+    SetServiceAddress(configured.Url());
+    const auto fetch = [] {
+        std::promise<RemoteConfigService::Outcome> outcome;
+        RemoteConfigService::Instance().Fetch(TimeSpan(),
+                                              [&](RemoteConfigService::Outcome got) { outcome.set_value(got); });
+        return outcome.get_future().get();
+    };
+    const auto redirect = [](const std::string& to) {
+        return "HTTP/1.1 302 Found\r\nLocation: " + to + "\r\nContent-Length: 0\r\n\r\n";
+    };
+
+    std::thread away([&] { configured.Answer(redirect(elsewhere)); });
+    EXPECT_TRUE(fetch().faulted);
+    away.join();
+    EXPECT_FALSE(RemoteConfigService::Instance().Activate()) << "nothing of the other host's was taken";
+
+    std::thread moved([&] {
+        configured.Answer(redirect("/moved"));
+        EXPECT_THAT(configured.Accept(), testing::HasSubstr("GET /moved "));
+        configured.Send("HTTP/1.1 200 OK\r\nContent-Length: 30\r\n\r\n{\"level_start_show_rate\": \"5\"}");
+    });
+    EXPECT_FALSE(fetch().faulted);
+    moved.join();
+    ASSERT_TRUE(RemoteConfigService::Instance().Activate());
+    RemoteConfigController::ReloadQuentaKeys();
+    EXPECT_EQ(RemoteConfigController::GetIntConfig("level_start_show_rate", 3), 5);
 }
 
 TEST_F(Remote, AFetchWithinTheCacheTimeMakesNoRequest)

@@ -150,6 +150,25 @@ TEST_F(ServiceHostTest, AccountSurvivesAMoveToAnotherPortAndKeepsNoSecretInTheCl
     }
 }
 
+TEST_F(ServiceHostTest, AnAccountMovedToANewCustomIdNoLongerAnswersToTheOldOne)
+{
+    const auto old = Login("old-device-id");
+    const std::string token = old["token"];
+    const std::string otherSession = Login("old-device-id")["token"];
+    Call("set-user-data", token, {{"data", {{"playerData", "levels"}}}});
+    Login("someone-else");
+    EXPECT_EQ(Post("set-custom-id", token, R"({"customId":"someone-else"})").status, 409);
+
+    Call("set-custom-id", token, {{"customId", "new-secret"}});
+    EXPECT_EQ(Record(token)["playerData"], "levels") << "the session that moved it goes on";
+    EXPECT_EQ(Post("get-user-data", otherSession, R"({"keys":["playerData"]})").status, 401);
+    EXPECT_EQ(Post("login", "", R"({"customId":"old-device-id","createAccount":false})").status, 404);
+    const auto moved = Login("new-secret");
+    EXPECT_EQ(moved["newlyCreated"], false);
+    EXPECT_EQ(moved["profile"]["playerId"], old["profile"]["playerId"]);
+    EXPECT_EQ(Record(moved["token"])["playerData"], "levels");
+}
+
 TEST_F(ServiceHostTest, RanksPlayersUntilANewSeasonBegins)
 {
     const auto ann = Score("ann", 10);

@@ -31,7 +31,7 @@ version=$("$prefix/bin/velmora" --version)
 [[ $version == "Velmora "[0-9]* ]] || fail "--version printed \"$version\""
 
 # Nothing of the user's or of the build may stand in: a home of its own, and a working folder elsewhere.
-export HOME=$home XDG_CONFIG_HOME= XDG_DATA_HOME=
+export HOME=$home XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_STATE_HOME=
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
 printf '[adverts]\nnetwork = "none"\n' > "$scratch/settings.toml"

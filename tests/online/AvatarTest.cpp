@@ -32,9 +32,11 @@ TEST_F(Pictures, OneDownloadServesEveryRowOfThatAddress)
     const auto url = ServiceAddress() + "/Live/ShareResource/Avatar/4.png";
     Received first;
     Received second;
-    SyncUtilities::GetAvatarSprite(url, Into(owner, first));
-    SyncUtilities::GetAvatarSprite(url, Into(owner, second));
-    ASSERT_TRUE(RunUntil([&] { return first.done && second.done; }));
+    const auto fetching = SyncUtilities::GetAvatarSprite(url, Into(owner, first));
+    const auto waiting = SyncUtilities::GetAvatarSprite(url, Into(owner, second));
+    EXPECT_TRUE(fetching.IsRunning() && waiting.IsRunning()) << "a caller may wait for either";
+    ASSERT_TRUE(RunUntil([&] { return !fetching.IsRunning() && !waiting.IsRunning(); }));
+    EXPECT_TRUE(first.done && second.done);
     EXPECT_NE(first.sprite, SyncUtilities::DefaultSprite());
     EXPECT_EQ(first.sprite, second.sprite);
 

@@ -5,11 +5,14 @@
 #include "online/TracelinVondu.h"
 #include "online/VonduKaveo.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "services/AttributionService.h"
 #include "services/ConsentPlatform.h"
 #include "services/JsonLinesFile.h"
 #include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <optional>
@@ -123,7 +126,12 @@ TEST_F(Records, DeclineKeepsNothingAndAcceptKeepsEachEventWithItsParameters)
     Tap(Find("Accept"));
     RunFrames(2);
     AnalyticsController::LogInterShow("next_level", 4);
+    std::vector<std::string> lines;
+    Log::SetListener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
     AnalyticsController::LogAdsRevenue("ad_impression", "nimbra", "unit", "banner", 0.5, "USD");
+    Log::SetListener({});
+    EXPECT_THAT(lines,
+                testing::Contains("ad_source| nimbraad_unit_name| unitad_format| bannervalue| 0.5currency| USD"));
     const auto text = ReadSoon(file, "ad_impression");
     ASSERT_TRUE(text);
     EXPECT_NE(text->find(R"("name":"ad_inter_show","parameters":{"actionWatch":"next_level","has_internet":"True",)"

@@ -9,6 +9,7 @@
 #include "online/gameserver/PingPanel.h"
 #include "online/gameserver/UserDataServices.h"
 #include "online/gameserver/VSocket.h"
+#include "platform/Log.h"
 #include "platform/Ping.h"
 #include "platform/Preferences.h"
 #include "services/Settings.h"
@@ -175,9 +176,17 @@ TEST_F(GameServer, OneLoginServesEveryoneWhoAskedAndRequestsAndPushesArrive)
     Client().SendMessageP<Named>(rename, 10, false).Subscribe({owner, [&](const Named& body) {
                                                                    named = body.DisplayName;
                                                                }});
-    ASSERT_TRUE(Await(*this, [&] { return named && !pushes.empty(); }, 10));
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    ASSERT_TRUE(Await(*this, [&] { return named && pushes.size() == 2 && !warnings.empty(); }, 10));
+    Log::SetListener({});
     EXPECT_EQ(*named, "Otter <b>");
-    EXPECT_THAT(pushes, testing::ElementsAre(true));
+    EXPECT_THAT(pushes, testing::ElementsAre(true, false));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("a push that is no message is dropped")));
 
     std::optional<VError> refused;
     LogDongbo log;

@@ -121,6 +121,27 @@ TEST_F(CloudSync, LocalWinsTiesAndPushesWhatWasPlayedSinceTheStart)
     EXPECT_EQ(UseProfile::CountryCode(), CountryCodes::UnitedStates) << "the host's country, by its number";
 }
 
+Options Offline()
+{
+    auto options = Options::ForTests();
+    options.device.offline = true;
+    return options;
+}
+
+class OfflineSync : public Online {
+protected:
+    OfflineSync() : Online(Offline()) {}
+};
+
+TEST_F(OfflineSync, TheStoredAvatarFollowsTheHostInsideTheGameToThisRunsPort)
+{
+    const std::string avatar = "/Live/ShareResource/Avatar/5.png";
+    UseProfile::SetAvatarUrl("http://127.0.0.1:9" + avatar);
+    std::ignore = RunUntil([&] { return UseProfile::AvatarUrl() == ServiceAddress() + avatar; }, 20);
+    EXPECT_TRUE(ServiceAddress().starts_with("http://127.0.0.1:"));
+    EXPECT_EQ(UseProfile::AvatarUrl(), ServiceAddress() + avatar);
+}
+
 TEST(CountryNumbers, FollowTheCountriesNamesAndFallBackToTheUnitedStates)
 {
     for (const auto& [code, number] : std::vector<std::pair<std::string, int>>{{"AF", 0},

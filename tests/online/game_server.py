@@ -37,6 +37,9 @@ async def message(sid, envelope):
     if name == "SET_NAME":
         await sio.emit("msgAsync", {"Name": "ON_USER_LOGIN", "Body": {"FirstLoginToDay": True}}, to=sid)
         await sio.emit("msgAsync", {"Name": "PING", "Body": {}}, to=sid)
+        # A push may also come as JSON text, and then as text that holds nothing.
+        await sio.emit("msgAsync", json.dumps({"Name": "ON_USER_LOGIN", "Body": {"FirstLoginToDay": False}}), to=sid)
+        await sio.emit("msgAsync", "{not a message", to=sid)
         return reply(1, {"DisplayName": body.get("DisplayName"), "Route": envelope.get("Route")})
     if name == "LOG_DONG_BO" and body.get("Reason") == "drop":
         # The transport itself goes, as when a network drops, and not the namespace.

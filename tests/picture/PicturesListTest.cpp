@@ -2,6 +2,8 @@
 #include "content/levels/LevelConfigUtilities.h"
 #include "engine/assets/PackageFile.h"
 #include "engine/ui/Text.h"
+#include "online/RecordingAnalytics.h"
+#include "picture/BtnSelectLevel.h"
 #include "picture/DataLevelSave.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -40,6 +42,20 @@ TEST_F(PicturesList, CellsShowLockProgressAndWhereThePlayerIs)
     EXPECT_EQ(Find("Level 2").Find("processText")->Get<Text>()->GetText(), "2/10");
     EXPECT_FALSE(Shows("Level 2/selectLevelButton/Face/boder/Frame/lockBg"));
     EXPECT_TRUE(Shows("Level 3/selectLevelButton/Face/boder/Frame/lockBg"));
+}
+
+TEST_F(PicturesList, AnEditorsChoiceLevelIsReportedByItsNumber)
+{
+    OpenHome();
+    auto& analytics = RecordingAnalytics::Install();
+    const auto cell = Find("Level 1").Get<BtnSelectLevel>();
+    ASSERT_TRUE(cell && cell->bundle);
+    cell->bundle->levelType = LevelType::EditorChoice;
+    cell->SelectLevel();
+    ASSERT_EQ(analytics.Count("select_level_editorChoice"), 1);
+    const auto& [name, value] = analytics.events.back().parameters.at(0);
+    EXPECT_EQ(name, "level");
+    EXPECT_EQ(value, AnalyticsValue(std::int64_t{cell->bundle->levelId}));
 }
 
 /// A damaged package, or one that is no level, in place of the first level's.

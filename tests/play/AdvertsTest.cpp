@@ -253,6 +253,25 @@ TEST(ForcedUpdate, TheForcedPromptCannotBeClosedAndTheOptionalOneCan)
     }
 }
 
+TEST(ForcedUpdate, ComesWhenAPictureOfTheStoryStartsToo)
+{
+    const HostWithRule served(R"({"isOn":true,"target_version_and":2025052002,"countrys":["ALL"]})");
+    Player player({"--server", served.host->Url()});
+    // The camp is mended and the fire paid for, so that its picture opens at once.
+    player.Set("Datas/ChapterDataSave1", Json("0_2,1_1,"));
+    player.UntilHome();
+    player.Tap("helpStory");
+    player.UntilScene("StoryGamePlay");
+    player.Wait(1);
+    for (int tap = 0; tap < 20 && player.Sees("skipTextBtn"); ++tap) {
+        player.Tap("skipTextBtn");
+        player.Wait(0.3);
+    }
+    player.Tap("Step 1");
+    player.UntilShown("GoalsPost 0");
+    player.UntilShown("ForceUpdateBox", 5);
+}
+
 TEST(Adverts, TheFirstStartAsksForConsentOnceAndAnAcceptedDiaryKeepsTheEvents)
 {
     Player player({"--size", "540x960"}, Player::Install::Fresh);

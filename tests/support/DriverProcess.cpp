@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <system_error>
@@ -15,7 +16,30 @@
 
 namespace velmora {
 
-DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& logPath)
+namespace {
+
+/// This process's environment with `changes` made, as posix_spawn takes it; the texts live in `changes` and `environ`.
+std::vector<char*> Environment(std::vector<std::string>& changes)
+{
+    std::vector<char*> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text = *entry;
+        const auto name = text.substr(0, text.find('=') + 1);
+        if (std::ranges::none_of(changes, [name](const std::string& change) { return change.starts_with(name); })) {
+            entries.push_back(*entry);
+        }
+    }
+    for (auto& change : changes) {
+        entries.push_back(change.data());
+    }
+    entries.push_back(nullptr);
+    return entries;
+}
+
+} // namespace
+
+DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& logPath,
+                             const std::vector<std::string>& environment)
 {
     // A socket in place of pipes, since writing to one whose reader has died need not raise SIGPIPE.
     std::array<int, 2> ends{};
@@ -38,7 +62,9 @@ DriverProcess::DriverProcess(std::vector<std::string> arguments, const std::file
         words.push_back(argument.data());
     }
     words.push_back(nullptr);
-    const int error = posix_spawn(&id, program.c_str(), &actions, nullptr, words.data(), environ);
+    auto changes = environment;
+    auto entries = Environment(changes);
+    const int error = posix_spawn(&id, program.c_str(), &actions, nullptr, words.data(), entries.data());
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     close(log[1]);

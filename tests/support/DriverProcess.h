@@ -16,7 +16,9 @@ namespace velmora {
 /// comes through a pipe, so that a limit on the sizes of the driver's files does not reach it.
 class DriverProcess {
 public:
-    DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& logPath);
+    /// `environment` holds NAME=VALUE entries that are added to this process's own, or replace them.
+    DriverProcess(std::vector<std::string> arguments, const std::filesystem::path& logPath,
+                  const std::vector<std::string>& environment = {});
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
     ~DriverProcess();

@@ -306,7 +306,9 @@ void Player::Launch()
     addDefault("--settings", settings);
     addDefault("--data-dir", dataFolder);
     addDefault("--seed", "1");
-    process = std::make_unique<DriverProcess>(std::move(all), folder / "log");
+    // The login secret stays beside the data folder, as it stays in the player's home when the data folder goes.
+    process = std::make_unique<DriverProcess>(std::move(all), folder / "log",
+                                              std::vector<std::string>{"XDG_STATE_HOME=" + StateFolder().string()});
     if (!std::exchange(launched, true) && install == Install::Settled) {
         Set("is_choose_cmp", Json(1));
     }

@@ -113,6 +113,8 @@ public:
     void Restart(std::vector<std::string> newArguments);
 
     const std::filesystem::path& DataFolder() const { return dataFolder; }
+    /// What the driver takes for the user's state folder, which holds the login secret in velmora/.
+    std::filesystem::path StateFolder() const { return folder / "state"; }
     /// What the game has logged in all its runs. A failed test prints the end of it.
     std::string LogText() const;
 

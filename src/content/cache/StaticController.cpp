@@ -35,6 +35,16 @@ void StaticController::InitInstant(std::string serverAddress)
     instance->Init();
 }
 
+void StaticController::ForgetEverything()
+{
+    Prefs().DeleteKey(PinsKey);
+    for (const auto& file : Files::List(Device::Current().DataFolder() / FolderName)) {
+        if (const auto removed = Files::Remove(file); !removed) {
+            Log::Error("Content of another server cannot be removed: {}", removed.error);
+        }
+    }
+}
+
 void StaticController::Init()
 {
     StaticHomePath = (Device::Current().DataFolder() / FolderName / "").string();

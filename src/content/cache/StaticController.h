@@ -39,6 +39,8 @@ public:
     /// Makes the cache, once, before the first scene. Downloads fail unless `serverAddress` is HTTPS or on loopback.
     static void InitInstant(std::string serverAddress);
     static Ref<StaticController> Instance() { return instance; }
+    /// Removes every cached file and every pin, as they came from another content server. Before `InitInstant`.
+    static void ForgetEverything();
 
     /// What a view shows until its picture has arrived.
     static Sprite DefaultSprite() { return instance->defaultSprite; }

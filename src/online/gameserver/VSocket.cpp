@@ -33,6 +33,13 @@ Stream<Unit> Just()
     });
 }
 
+/// The first argument of a reply or a push: the record as JSON text, or the record itself. Null when it holds none.
+Json ReplyOf(const std::vector<Json>& arguments)
+{
+    const Json first = arguments.empty() ? Json() : arguments.front();
+    return first.IsString() ? Json::Parse(first.AsString()).value_or(Json()) : first;
+}
+
 std::exception_ptr Failure(VError error)
 {
     return std::make_exception_ptr(VException(std::move(error)));
@@ -335,7 +342,12 @@ void VSocket::OnSceneLoaded()
 void VSocket::OnMessageAsyn(const std::vector<Json>& arguments)
 {
     try {
-        const auto push = MessageResponse::FromJson(arguments.empty() ? Json() : arguments.front());
+        const auto whole = ReplyOf(arguments);
+        if (!whole.IsObject()) {
+            Log::Warning("{}: a push that is no message is dropped", TAG);
+            return;
+        }
+        const auto push = MessageResponse::FromJson(whole);
         if (push.Name == REMOTECONFIG_RESPONSE) {
             VRemoteConfig::OnLoadConfig(RemoteConfigResponse::FromJson(push.Body).Data);
         } else if (push.Name == DATA_CHANGED_RESPONSE) {
@@ -378,16 +390,14 @@ void VSocket::EmitWithReply(const Outgoing& message, std::function<void(const Re
         return;
     }
     try {
-        socket->Emit(message.route, {message.json},
-                     {this, [onReply](const std::vector<Json>& answer) {
-                          // The first argument is the reply as JSON text, or the reply itself.
-                          const Json first = answer.empty() ? Json() : answer.front();
-                          const Json whole = first.IsString() ? Json::Parse(first.AsString()).value_or(Json()) : first;
-                          Reply reply;
-                          static_cast<MessageResponse&>(reply) = MessageResponse::FromJson(whole);
-                          reply.Raw = whole;
-                          onReply(reply);
-                      }});
+        socket->Emit(message.route, {message.json}, {this, [onReply](const std::vector<Json>& answer) {
+                                                         const Json whole = ReplyOf(answer);
+                                                         Reply reply;
+                                                         static_cast<MessageResponse&>(reply) =
+                                                             MessageResponse::FromJson(whole);
+                                                         reply.Raw = whole;
+                                                         onReply(reply);
+                                                     }});
     } catch (const std::exception& error) {
         Log::Error("{}: {} could not be sent: {}", TAG, message.name, error.what());
     }

@@ -67,7 +67,8 @@ void CurlTransfer::SetLimits()
     const bool secure = ParseWebAddress(request.url).value_or(WebAddress{}).secure;
     curl_easy_setopt(handle.get(), CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle.get(), CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(handle.get(), CURLOPT_FOLLOWLOCATION, request.headers.empty() ? 1L : 0L);
+    // A request that stays on its host follows its redirects itself, once it has seen where they go.
+    curl_easy_setopt(handle.get(), CURLOPT_FOLLOWLOCATION, request.headers.empty() && !request.staysOnHost ? 1L : 0L);
     curl_easy_setopt(handle.get(), CURLOPT_MAXREDIRS, MostRedirects);
     curl_easy_setopt(handle.get(), CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle.get(), CURLOPT_SSL_VERIFYHOST, 2L);
@@ -129,12 +130,38 @@ void CurlTransfer::Complete(CURLcode code)
         Finish({.result = WebResult::DataProcessingError, .error = "The answer is too large"});
     } else if (code != CURLE_OK) {
         Fail(curl_easy_strerror(code));
+    } else if (TakeRedirect(status)) {
+        return;
     } else if (status / 100 == 2) {
         Finish({WebResult::Success, static_cast<int>(status), std::move(received)});
     } else {
         Finish(
             {WebResult::ProtocolError, static_cast<int>(status), std::move(received), fmt::format("HTTP {}", status)});
     }
+}
+
+bool CurlTransfer::TakeRedirect(long status)
+{
+    char* location = nullptr;
+    curl_easy_getinfo(handle.get(), CURLINFO_REDIRECT_URL, &location);
+    if (!request.staysOnHost || status / 100 != 3 || !location) {
+        return false;
+    }
+    if (!IsSameHost(request.url, location)) {
+        Fail("Redirected to another host");
+    } else if (++redirects > MostRedirects) {
+        Fail("Too many redirects");
+    } else {
+        pendingRedirect = location;
+    }
+    return true;
+}
+
+void CurlTransfer::FollowRedirect()
+{
+    request.url = std::exchange(pendingRedirect, {});
+    received.clear();
+    curl_easy_setopt(handle.get(), CURLOPT_URL, request.url.c_str());
 }
 
 void CurlTransfer::Close()

@@ -28,6 +28,10 @@ public:
     /// `routes` are in the form of CURLOPT_CONNECT_TO. Null when the request cannot be made.
     CURL* Open(const std::vector<std::string>& routes);
     void Complete(CURLcode code);
+    /// A redirect on the same host that the web thread is still to follow, for a request that stays on its host.
+    bool HasRedirect() const { return !pendingRedirect.empty(); }
+    /// Aims the handle at the redirect; it must be out of the multi handle meanwhile.
+    void FollowRedirect();
     void Close();
 
 private:
@@ -37,6 +41,8 @@ private:
     void SetLimits();
     void SetRoutes(const std::vector<std::string>& routes);
     void SetContent();
+    /// Takes up a redirect of a request that stays on its host, or fails the request when it leads elsewhere.
+    bool TakeRedirect(long status);
 
     HttpRequest request;
     std::function<void()> onDone;
@@ -51,6 +57,8 @@ private:
     List headerList{nullptr, curl_slist_free_all};
     List routeList{nullptr, curl_slist_free_all};
     std::string received;
+    std::string pendingRedirect;
+    int redirects = 0;
 };
 
 } // namespace velmora

@@ -117,7 +117,14 @@ void CurlWeb::CollectFinished()
 {
     int left = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
-        running.at(message->easy_handle)->Complete(message->data.result);
+        CURL* handle = message->easy_handle;
+        const auto& transfer = running.at(handle);
+        transfer->Complete(message->data.result);
+        if (!transfer->IsDone() && transfer->HasRedirect()) {
+            curl_multi_remove_handle(multi, handle);
+            transfer->FollowRedirect();
+            curl_multi_add_handle(multi, handle);
+        }
     }
     std::scoped_lock lock(mutex);
     std::erase_if(running, [this](const auto& entry) {

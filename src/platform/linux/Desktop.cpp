@@ -84,6 +84,11 @@ fs::path ConfigFolder()
     return ConfigHome() / "velmora";
 }
 
+fs::path StateFolder()
+{
+    return BaseFolder("XDG_STATE_HOME", ".local/state") / "velmora";
+}
+
 fs::path PicturesFolder()
 {
     return UsersPictures() / "Velmora";

@@ -21,6 +21,8 @@ namespace velmora::Desktop {
 /// The game's own folders in the user's home.
 std::filesystem::path DataFolder();
 std::filesystem::path ConfigFolder();
+/// What the game keeps apart from its data, so that a data folder removed to start afresh leaves it be.
+std::filesystem::path StateFolder();
 std::filesystem::path PicturesFolder();
 /// Beside the program, or where an installation puts it.
 std::filesystem::path AssetsFolder();

@@ -1,4 +1,5 @@
 #include "platform/Device.h"
+#include "platform/Digest.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/linux/CurlWeb.h"
@@ -6,6 +7,7 @@
 #include "platform/linux/DriverWarmUp.h"
 #include "platform/linux/LinuxClock.h"
 #include "platform/linux/LockedDataFolder.h"
+#include "platform/linux/LoginSecret.h"
 #include "platform/linux/QuitSignals.h"
 #include "platform/linux/SdlAudio.h"
 #include "platform/linux/SdlWindow.h"
@@ -48,6 +50,7 @@ public:
     bool OpenPage(std::string_view name, std::function<void()> failedLater) override;
     bool OpenNetworkSettings() override;
     const std::string& DeviceId() const override { return deviceId; }
+    const std::string& LoginSecret() override;
     int ApiLevel() const override { return 0; }
 
 private:
@@ -68,6 +71,8 @@ private:
     const fs::path picturesFolder;
     const fs::path assetsFolder;
     const std::string deviceId;
+    /// Read or made when first asked for.
+    std::optional<std::string> loginSecret;
     SqlitePreferences preferences;
     LinuxClock clock;
     SdlWindow window;
@@ -105,6 +110,20 @@ LinuxDevice::LinuxDevice(const DeviceOptions& options)
     if (!options.temporaryData) {
         quitSignals.emplace([this] { window.Push({.type = InputEvent::Type::Quit}); });
     }
+}
+
+const std::string& LinuxDevice::LoginSecret()
+{
+    if (!loginSecret) {
+        if (!options.deviceId.empty()) {
+            loginSecret = options.deviceId;
+        } else if (options.temporaryData) {
+            loginSecret = Digest::RandomToken();
+        } else {
+            loginSecret = velmora::LoginSecret::ReadOrCreate(Desktop::StateFolder()).value_or("");
+        }
+    }
+    return *loginSecret;
 }
 
 bool LinuxDevice::IsNetworkReachable() const

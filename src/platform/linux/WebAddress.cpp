@@ -5,6 +5,9 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace velmora {
 namespace {
 
@@ -15,10 +18,10 @@ std::string Take(char* text)
     return copy;
 }
 
-std::string PartOf(CURLU* url, CURLUPart part)
+std::string PartOf(CURLU* url, CURLUPart part, unsigned int flags = 0)
 {
     char* text = nullptr;
-    curl_url_get(url, part, &text, 0);
+    curl_url_get(url, part, &text, flags);
     return Take(text);
 }
 
@@ -35,7 +38,8 @@ std::optional<WebAddress> ParseWebAddress(std::string_view url)
     if (scheme != "http" && scheme != "https") {
         return std::nullopt;
     }
-    return WebAddress{PartOf(parsed.get(), CURLUPART_HOST), scheme == "https"};
+    return WebAddress{PartOf(parsed.get(), CURLUPART_HOST), scheme == "https",
+                      PartOf(parsed.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)};
 }
 
 bool IsWebAddress(std::string_view url)
@@ -49,6 +53,17 @@ bool IsLoopbackAddress(std::string_view url)
     in_addr number{};
     return host == "localhost" || host == "[::1]" ||
            (host.starts_with("127.") && inet_pton(AF_INET, host.c_str(), &number) == 1);
+}
+
+bool IsSameHost(std::string_view url, std::string_view other)
+{
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    const auto one = ParseWebAddress(url);
+    const auto two = ParseWebAddress(other);
+    return one && two && one->secure == two->secure && one->port == two->port && lower(one->host) == lower(two->host);
 }
 
 std::string EscapeUrl(std::string_view text)

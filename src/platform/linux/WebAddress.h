@@ -9,6 +9,8 @@ namespace velmora {
 struct WebAddress {
     std::string host;
     bool secure = false;
+    /// The scheme's own when the address names none.
+    std::string port;
 };
 
 /// Nothing unless `url` is a well-formed http or https address.
