@@ -1,7 +1,9 @@
 #include "host/PlayerStore.h"
 #include "host/ServiceHost.h"
+#include "platform/Device.h"
 #include "platform/Digest.h"
 #include "platform/Files.h"
+#include "platform/linux/LockedDataFolder.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -372,6 +374,26 @@ TEST_F(ServiceHostTest, ARequestThatComesInPiecesIsAnsweredWhole)
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
         EXPECT_THAT(answer, HasSubstr(R"("token":)"));
         close(socket);
+    }
+}
+
+TEST_F(ServiceHostTest, ASecondHostOnItsFolderIsRefusedUntilTheFirstStops)
+{
+    auto second = options;
+    try {
+        const ServiceHost refused(second);
+        ADD_FAILURE() << "Two hosts serve one database";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("Another service host"), HasSubstr(options.dataFolder.string())));
+    }
+    service.reset();
+    EXPECT_NO_THROW(ServiceHost{second});
+
+    // The game holds its own folder apart from the host's, whether the host keeps to host/ in it or not.
+    const LockedDataFolder game(DeviceOptions{.dataDir = root / "game"});
+    for (const auto& folder : {root / "game", root / "game" / "host"}) {
+        second.dataFolder = folder;
+        EXPECT_NO_THROW(ServiceHost{second}) << folder;
     }
 }
 
