@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +29,7 @@ constexpr int Players = 100'000;
 constexpr int Samples = 300;
 constexpr int Clients = 50;
 constexpr int CallsPerClient = 20;
+constexpr int SlowCallers = 200;
 
 struct Folder {
     fs::path path = fs::temp_directory_path() / ("velmora-bench-" + Digest::RandomToken(8));
@@ -115,6 +118,47 @@ void BackendUnderLoad(benchmark::State& state)
     ReportFigure(Area::Leaderboard, "Failed calls of 50 clients at once", errors, 0, "calls");
 }
 BENCHMARK(BackendUnderLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Ordinary calls while 200 callers each send a byte of their request's head every tenth of a second.
+void HostBesideSlowCallers(benchmark::State& state)
+{
+    const Folder folder;
+    const ServiceHost host(HostOptions{.dataFolder = folder.path, .assetFolder = folder.path});
+    std::vector<int> slow;
+    for (int i = 0; i < SlowCallers; ++i) {
+        slow.push_back(socket(AF_INET, SOCK_STREAM, 0));
+        const sockaddr_in address{AF_INET, htons(host.Port()), {htonl(INADDR_LOOPBACK)}};
+        connect(slow.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    std::atomic<bool> done = false;
+    std::thread drip([&] {
+        const std::string head = "GET /api/country HTTP/1.1\r\nX-Slow: " + std::string(100, 'z');
+        for (std::size_t at = 0; at < head.size() && !done; ++at) {
+            for (const int socket : slow) {
+                send(socket, &head[at], 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+
+    std::vector<double> times;
+    httplib::Client client(host.Url());
+    for ([[maybe_unused]] auto round : state) {
+        for (int i = 0; i < Samples / 3; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto answer = client.Get("/api/country");
+            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+            times.push_back(answer && answer->status == 200 ? spent.count() : 1e6);
+        }
+    }
+    done = true;
+    drip.join();
+    for (const int socket : slow) {
+        close(socket);
+    }
+    ReportFigure(Area::Leaderboard, "A call beside 200 slow callers, p99", P99(times), 100, "ms");
+}
+BENCHMARK(HostBesideSlowCallers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Writes to a host in a process of its own until it is killed with SIGKILL, then counts the acknowledged writes
 /// that the database does not hold.

@@ -1,7 +1,7 @@
 #include "app/Options.h"
 
+#include "app/SettingsFile.h"
 #include "platform/Files.h"
-#include "platform/Web.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -26,59 +26,6 @@ PixelSize ParseSize(const std::string& text)
                                              text, SmallestSide, LargestSide));
     }
     return size;
-}
-
-std::string CheckedAddress(std::string_view what, std::string address)
-{
-    if (!address.empty() && !IsWebAddress(address)) {
-        throw std::runtime_error(fmt::format("\"{}\" must be an http or https address", what));
-    }
-    address.erase(address.find_last_not_of('/') + 1);
-    return address;
-}
-
-template <class Value>
-void Assign(const Settings::Field&, const CLI::ConfigItem& item, Value& value)
-{
-    if (item.inputs.size() != 1 || !CLI::detail::lexical_cast(item.inputs.front(), value)) {
-        const char* expected = std::is_same_v<Value, bool> ? "true or false" : "a number of the right kind";
-        throw std::runtime_error(fmt::format("\"{}\" must be {}", item.fullname(), expected));
-    }
-}
-
-void Assign(const Settings::Field& field, const CLI::ConfigItem& item, std::string& value)
-{
-    // The reader takes any '#' for the start of a comment, and so leaves the opening quote behind.
-    if (item.inputs.size() != 1 || item.inputs.front().starts_with('"')) {
-        throw std::runtime_error(fmt::format("\"{}\" must be one text in quotes, with no '#' in it", field.key));
-    }
-    value = field.isAddress ? CheckedAddress(field.key, item.inputs.front()) : item.inputs.front();
-}
-
-void Assign(const Settings::Field&, const CLI::ConfigItem& item, std::vector<std::string>& value)
-{
-    value = item.inputs;
-    std::erase(value, "");
-}
-
-/// An error names the key at fault but never its value, which may be a secret.
-void ReadSettings(std::string_view text, Settings& settings)
-{
-    std::istringstream stream{std::string(text)};
-    const auto fields = settings.Fields();
-    for (const auto& item : CLI::ConfigTOML().from_config(stream)) {
-        const bool marksSection = item.name == "++" || item.name == "--";
-        if (marksSection) {
-            continue;
-        }
-        const auto field = std::ranges::find(fields, item.fullname(), &Settings::Field::key);
-        if (field == fields.end()) {
-            const auto key = item.fullname();
-            throw std::runtime_error(fmt::format("there is no setting \"{}\" (lines read: key = value)",
-                                                 key.substr(0, key.find_first_of(" :"))));
-        }
-        std::visit([&](auto* value) { Assign(*field, item, *value); }, field->value);
-    }
 }
 
 Settings LoadSettings(const std::string& named)

@@ -22,6 +22,8 @@ struct HostOptions {
     /// The country of every caller, as two capital letters.
     std::string country = "US";
     std::chrono::seconds sessionLifetime = std::chrono::hours(24);
+    /// A caller's time to send a whole request, from its connection to the last byte of the body.
+    std::chrono::milliseconds requestDeadline = std::chrono::seconds(10);
 };
 
 } // namespace velmora

@@ -1,20 +1,17 @@
 #include "host/HttpServer.h"
 
+#include "host/ConnectionFront.h"
 #include "host/Refusal.h"
 #include "platform/Log.h"
 
 #include <httplib.h>
 
-#include <mutex>
-#include <set>
-#include <thread>
-
 namespace velmora::host {
 namespace {
 
 constexpr std::size_t MaxBodyBytes = 1 << 20;
+constexpr std::size_t MaxHeadBytes = 16 << 10;
 constexpr std::size_t MaxPathBytes = 256;
-constexpr std::size_t WorkerCount = 16;
 constexpr std::string_view BearerPrefix = "Bearer ";
 
 void Refuse(httplib::Response& response, Status status, const char* message)
@@ -38,11 +35,13 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib
     return httplib::Server::HandlerResponse::Handled;
 }
 
-/// Ranges and compression would let a small request cost the host a great deal.
+/// Ranges and compression would let a small request cost the host a great deal. The front has already told a caller
+/// who asked to continue that it may.
 void AskForPlainAnswer(httplib::Request& request)
 {
     request.ranges.clear();
     request.headers.erase("Accept-Encoding");
+    request.headers.erase("Expect");
 }
 
 void Serve(const HttpServer::Handler& handler, const httplib::Request& request, httplib::Response& response)
@@ -60,14 +59,50 @@ void Serve(const HttpServer::Handler& handler, const httplib::Request& request, 
     }
 }
 
+/// Hands the request that the front has gathered to the library's parser, and keeps what it answers.
+class HeldStream : public httplib::Stream {
+public:
+    HeldStream(std::string_view request, std::string& answer) : request(request), answer(answer) {}
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+
+    ssize_t read(char* bytes, std::size_t size) override
+    {
+        const auto taken = request.copy(bytes, size);
+        request.remove_prefix(taken);
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override
+    {
+        answer.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip.clear();
+        port = 0;
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override { get_remote_ip_and_port(ip, port); }
+
+    /// None, which also spares a request on a high-numbered socket the library's limit for `select`.
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+private:
+    std::string_view request;
+    std::string& answer;
+};
+
 } // namespace
 
+/// The library's parser and routes. Its own loop of connections is never run: the front takes its place.
 class HttpServer::Listener : public httplib::Server {
 public:
     Listener(const std::string& address, int wantedPort)
     {
-        new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
-        set_tcp_nodelay(true);
         set_payload_max_length(MaxBodyBytes);
         set_pre_routing_handler(Screen);
         // The library's default would let a second host share the port, and take half of the requests.
@@ -88,55 +123,31 @@ public:
         ::listen(svr_sock_, SOMAXCONN);
     }
 
-    /// The library's own `stop` does nothing until the thread has begun to listen, and waits for idle clients.
     ~Listener() override
     {
-        const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
-        shutdown(listening, SHUT_RDWR);
-        {
-            const std::scoped_lock lock(mutex);
-            for (const auto socket : connections) {
-                shutdown(socket, SHUT_RDWR);
-            }
+        if (const auto unused = TakeSocket(); unused != INVALID_SOCKET) {
+            close(unused);
         }
-        if (thread.joinable()) {
-            thread.join();
-        }
-        close(listening);
+    }
+
+    socket_t TakeSocket() { return svr_sock_.exchange(INVALID_SOCKET); }
+
+    /// Runs on a worker.
+    std::string Answer(std::string_view request)
+    {
+        std::string answer;
+        HeldStream stream(request, answer);
+        bool closed = false;
+        process_request(stream, true, closed, AskForPlainAnswer);
+        return answer;
     }
 
     int port = 0;
-    std::thread thread;
-
-private:
-    bool process_and_close_socket(socket_t socket) override
-    {
-        const auto serve = [this](httplib::Stream& stream) {
-            bool closed = false;
-            return process_request(stream, true, closed, AskForPlainAnswer);
-        };
-        const bool served = Admit(socket) && httplib::detail::process_client_socket(socket, read_timeout_sec_, 0,
-                                                                                    write_timeout_sec_, 0, serve);
-
-        const std::scoped_lock lock(mutex);
-        connections.erase(socket);
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return served;
-    }
-
-    bool Admit(socket_t socket)
-    {
-        const std::scoped_lock lock(mutex);
-        connections.insert(socket);
-        return svr_sock_ != INVALID_SOCKET;
-    }
-
-    std::mutex mutex;
-    std::set<socket_t> connections;
 };
 
-HttpServer::HttpServer(const std::string& address, int port) : listener(std::make_unique<Listener>(address, port)) {}
+HttpServer::HttpServer(const std::string& address, int port, std::chrono::milliseconds requestDeadline)
+    : listener(std::make_unique<Listener>(address, port)), requestDeadline(requestDeadline)
+{}
 
 HttpServer::~HttpServer() = default;
 
@@ -149,7 +160,11 @@ void HttpServer::Start(Handler handler)
 {
     const httplib::Server::Handler serve = std::bind_front(Serve, std::move(handler));
     listener->Get(".*", serve).Post(".*", serve);
-    listener->thread = std::thread([server = listener.get()] { server->listen_after_bind(); });
+    const ConnectionFront::Limits limits{.frame = {.headBytes = MaxHeadBytes, .bodyBytes = MaxBodyBytes},
+                                         .requestDeadline = requestDeadline};
+    front = std::make_unique<ConnectionFront>(
+        listener->TakeSocket(), limits,
+        [server = listener.get()](std::string request) { return server->Answer(request); });
 }
 
 } // namespace velmora::host

@@ -20,7 +20,9 @@ bool IsCountryCode(std::string_view text)
 
 } // namespace
 
-ServiceHost::ServiceHost(HostOptions given) : options(std::move(given)), server(options.listenAddress, options.port)
+ServiceHost::ServiceHost(HostOptions given)
+    : options(std::move(given)), lock(options.dataFolder),
+      server(options.listenAddress, options.port, options.requestDeadline)
 {
     if (!IsCountryCode(options.country)) {
         throw std::runtime_error("The country must be two capital letters, such as US");

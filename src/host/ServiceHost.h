@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/FolderLock.h"
 #include "host/HostOptions.h"
 #include "host/HttpServer.h"
 
@@ -13,7 +14,7 @@ class Backend;
 class ServiceHost {
 public:
     /// Takes requests once this returns. Throws `std::runtime_error` when an option, the port or the database is
-    /// unusable.
+    /// unusable, or when another host serves the same data folder.
     explicit ServiceHost(HostOptions options);
     /// Cuts open connections instead of waiting for them.
     ~ServiceHost();
@@ -26,6 +27,7 @@ private:
     host::HttpAnswer Answer(const host::HttpRequest& request);
 
     HostOptions options;
+    host::FolderLock lock;
     std::unique_ptr<host::Backend> backend;
     /// Last, so that its threads end before what they use.
     host::HttpServer server;

@@ -1,7 +1,11 @@
 #include "services/Settings.h"
 
+#include <array>
+
 namespace velmora {
 namespace {
+
+constexpr std::array<std::string_view, 2> AdvertNetworks = {"house", "none"};
 
 Settings& TheSettings()
 {
@@ -17,7 +21,7 @@ std::vector<Settings::Field> Settings::Fields()
         {.key = "server", .value = &server, .isAddress = true},
         {.key = "developer", .value = &developer},
         {.key = "adverts.scripted", .value = &scriptedAdverts},
-        {.key = "adverts.network", .value = &advertNetwork},
+        {.key = "adverts.network", .value = &advertNetwork, .choices = AdvertNetworks},
         {.key = "links.store", .value = &storeLink, .isAddress = true},
         {.key = "links.policy", .value = &policyLink, .isAddress = true},
         {.key = "links.terms", .value = &termsLink, .isAddress = true},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -63,6 +64,8 @@ struct Settings {
         std::variant<std::string*, bool*, int*, double*, std::vector<std::string>*> value;
         /// Whether a text must be empty or an http or https address.
         bool isAddress = false;
+        /// The texts that it may be, when it may not be any.
+        std::span<const std::string_view> choices = {};
     };
 
     /// The fields that the settings file may set.

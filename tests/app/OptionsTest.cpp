@@ -40,6 +40,18 @@ TEST(Options, BuildSecretsComeOnlyFromTheSettings)
     EXPECT_EQ(settings.developerKeys, (std::vector<std::string>{"k1", "k2"}));
 }
 
+TEST(Options, TheSettingsFileIsReadAsWritten)
+{
+    constexpr char File[] = "adverts.network = \"none\"  # no adverts\n"
+                            "[build]\n"
+                            "key_store_password = \"one # two\"\n"
+                            "developer_keys = [\n  \"k1\",  # the first\n  \"k2\",\n]\n";
+    const auto settings = Read(File, {}).options.value().settings;
+    EXPECT_EQ(settings.advertNetwork, "none");
+    EXPECT_EQ(settings.keyStorePassword, "one # two");
+    EXPECT_EQ(settings.developerKeys, (std::vector<std::string>{"k1", "k2"}));
+}
+
 TEST(Options, AMistakeIsNamed)
 {
     const struct {
@@ -57,6 +69,15 @@ TEST(Options, AMistakeIsNamed)
         {"server: hush", {}, "settings.toml"},
         {"developer = \"hush\"", {}, "developer"},
         {"server = \"hush", {}, "server"},
+        {"adverts.network = [\"none\"]", {}, R"("adverts.network" must be one text in double quotes)"},
+        {"adverts.network = \"hush\"", {}, R"("adverts.network" must be one of "house", "none")"},
+        {"adverts.network = hush", {}, R"("adverts.network" must be one text in double quotes)"},
+        {"developer = \"yes\"", {}, R"("developer" must be true or false)"},
+        {"developer = yes", {}, R"("developer" must be true or false)"},
+        {"build.developer_keys = hush", {}, R"("build.developer_keys" must be a list of texts)"},
+        {"server = \"https://a.example\"\nserver = \"https://hush.example\"", {}, R"("server" is given twice)"},
+        {"adverts.network = \"none\"\n[adverts]\nnetwork = \"hush\"", {}, R"("adverts.network" is given twice)"},
+        {"[hush hush]", {}, "line 1"},
     };
     for (const auto& [file, arguments, named] : cases) {
         const auto result = Read(file, arguments);

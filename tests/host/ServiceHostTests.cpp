@@ -1,20 +1,71 @@
 #include "host/PlayerStore.h"
 #include "host/ServiceHost.h"
+#include "platform/Device.h"
 #include "platform/Digest.h"
 #include "platform/Files.h"
+#include "platform/linux/LockedDataFolder.h"
 
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 
 #include <fstream>
 #include <future>
+#include <thread>
 
 namespace velmora {
 namespace {
 
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+using testing::HasSubstr;
+
+int Connect(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return socket;
+}
+
+struct Heard {
+    /// What each connection received before the host closed it.
+    std::vector<std::string> bytes;
+    std::size_t closed = 0;
+    SteadyClock::time_point firstClosed = SteadyClock::time_point::max();
+    SteadyClock::time_point lastClosed = SteadyClock::time_point::min();
+};
+
+/// Reads every connection until the host closes it, or until `until`.
+Heard ListenUntilClosed(const std::vector<int>& sockets, SteadyClock::time_point until)
+{
+    Heard heard{.bytes = std::vector<std::string>(sockets.size())};
+    std::vector<pollfd> open;
+    for (const int socket : sockets) {
+        open.push_back({.fd = socket, .events = POLLIN});
+    }
+    std::array<char, 4096> chunk{};
+    while (heard.closed < sockets.size() && SteadyClock::now() < until) {
+        if (poll(open.data(), open.size(), 50) <= 0) {
+            continue;
+        }
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            const auto got = open[i].revents != 0 ? recv(open[i].fd, chunk.data(), chunk.size(), 0) : -1;
+            if (got > 0) {
+                heard.bytes[i].append(chunk.data(), static_cast<std::size_t>(got));
+            } else if (open[i].revents != 0) {
+                open[i].fd = -1;
+                ++heard.closed;
+                heard.firstClosed = std::min(heard.firstClosed, SteadyClock::now());
+                heard.lastClosed = std::max(heard.lastClosed, SteadyClock::now());
+            }
+        }
+    }
+    return heard;
+}
 
 class ServiceHostTest : public testing::Test {
 protected:
@@ -263,17 +314,106 @@ TEST_F(ServiceHostTest, ServesManyClientsAtOnce)
 TEST_F(ServiceHostTest, HoldsItsPortAloneAndStopsWithoutWaitingForASilentClient)
 {
     options.port = service->Port();
+    options.dataFolder = root / "other";
     EXPECT_THROW(ServiceHost{options}, std::runtime_error);
 
-    const int silent = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{AF_INET, htons(options.port), {htonl(INADDR_LOOPBACK)}};
-    ASSERT_EQ(connect(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const int silent = Connect(options.port);
     EXPECT_EQ(Get("/api/country").status, 200);
 
     const auto start = std::chrono::steady_clock::now();
     service.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "It waited for the read timeout";
     close(silent);
+}
+
+TEST_F(ServiceHostTest, SlowCallersDelayNobodyAndAreCutAtTheirDeadline)
+{
+    constexpr int Drippers = 200;
+    constexpr auto Deadline = 2s;
+    options.requestDeadline = Deadline;
+    Restart();
+    std::vector<int> drippers;
+    for (int i = 0; i < Drippers; ++i) {
+        drippers.push_back(Connect(service->Port()));
+    }
+    const auto opened = SteadyClock::now();
+    std::atomic<bool> done = false;
+    std::thread drip([&] {
+        const std::string head = "GET /api/country HTTP/1.1\r\nX-Slow: " + std::string(100, 'z');
+        for (std::size_t at = 0; at < head.size() && !done; ++at) {
+            for (const int socket : drippers) {
+                std::ignore = send(socket, &head[at], 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+
+    httplib::Client client(service->Url());
+    client.set_read_timeout(1s);
+    for (int i = 0; i < 10; ++i) {
+        const auto start = SteadyClock::now();
+        EXPECT_EQ(Received(client.Get("/api/country")).status, 200) << "beside " << Drippers << " slow callers";
+        EXPECT_LT(SteadyClock::now() - start, 500ms);
+        std::this_thread::sleep_for(50ms);
+    }
+
+    const auto heard = ListenUntilClosed(drippers, opened + Deadline + 3s);
+    EXPECT_EQ(heard.closed, drippers.size()) << "Slow callers kept their connections";
+    for (const auto& bytes : heard.bytes) {
+        EXPECT_THAT(bytes, HasSubstr("408 Request Timeout"));
+    }
+    EXPECT_GT(heard.firstClosed - opened, Deadline - 100ms);
+    EXPECT_LT(heard.lastClosed - opened, Deadline + 2s);
+    done = true;
+    drip.join();
+    for (const int socket : drippers) {
+        close(socket);
+    }
+}
+
+TEST_F(ServiceHostTest, ARequestThatComesInPiecesIsAnsweredWhole)
+{
+    const std::string body = R"({"customId":"ann","createAccount":true})";
+    for (const bool asksToContinue : {false, true}) {
+        const int socket = Connect(service->Port());
+        const std::vector<std::string> pieces = {
+            "POST /api/login HTTP/1.1\r\nHost: here\r\nContent-",
+            fmt::format("Length: {}\r\n{}\r\n", body.size(), asksToContinue ? "Expect: 100-continue\r\n" : ""),
+            body.substr(0, 10), body.substr(10)};
+        for (const auto& piece : pieces) {
+            std::this_thread::sleep_for(20ms);
+            if (asksToContinue && &piece == &pieces[2]) {
+                std::array<char, 64> interim{};
+                const auto got = recv(socket, interim.data(), interim.size(), 0);
+                EXPECT_EQ(std::string_view(interim.data(), std::max<ssize_t>(got, 0)), "HTTP/1.1 100 Continue\r\n\r\n");
+            }
+            ASSERT_EQ(send(socket, piece.data(), piece.size(), MSG_NOSIGNAL), static_cast<ssize_t>(piece.size()));
+        }
+        const auto answer = ListenUntilClosed({socket}, SteadyClock::now() + 2s).bytes.front();
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+        EXPECT_THAT(answer, HasSubstr(R"("token":)"));
+        close(socket);
+    }
+}
+
+TEST_F(ServiceHostTest, ASecondHostOnItsFolderIsRefusedUntilTheFirstStops)
+{
+    auto second = options;
+    try {
+        const ServiceHost refused(second);
+        ADD_FAILURE() << "Two hosts serve one database";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("Another service host"), HasSubstr(options.dataFolder.string())));
+    }
+    service.reset();
+    EXPECT_NO_THROW(ServiceHost{second});
+
+    // The game holds its own folder apart from the host's, whether the host keeps to host/ in it or not.
+    const LockedDataFolder game(DeviceOptions{.dataDir = root / "game"});
+    for (const auto& folder : {root / "game", root / "game" / "host"}) {
+        second.dataFolder = folder;
+        EXPECT_NO_THROW(ServiceHost{second}) << folder;
+    }
 }
 
 } // namespace
