@@ -40,7 +40,9 @@ std::unique_ptr<ServiceHost> StartHost(const HostOptions& options)
     const auto database = options.dataFolder / host::PlayerStore::FileName;
     // The host writes the database's header as it opens it, so an empty one has lost what it held.
     std::error_code error;
-    if (Files::Exists(database) && std::filesystem::file_size(database, error) == 0 && !error) {
+    if (Files::IsInTheWay(database)) {
+        SetAside(database, "it is not a plain file");
+    } else if (Files::Exists(database) && std::filesystem::file_size(database, error) == 0 && !error) {
         SetAside(database, "it is empty");
     }
     try {

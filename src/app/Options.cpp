@@ -73,7 +73,11 @@ struct Arguments {
     Options ToOptions(Program program) const
     {
         const bool driven = program == Program::Driver;
-        Options options{.device = {.dataDir = dataDir,
+        // An empty name would quietly stand for the player's own folder.
+        if (dataDir && dataDir->empty()) {
+            throw std::runtime_error("--data-dir: the folder's name is empty");
+        }
+        Options options{.device = {.dataDir = dataDir.value_or(""),
                                    .headless = driven,
                                    .virtualClock = driven,
                                    .offline = offline,
@@ -94,7 +98,7 @@ struct Arguments {
         return options;
     }
 
-    std::string dataDir;
+    std::optional<std::string> dataDir;
     std::string settingsFile;
     std::optional<std::string> size;
     std::optional<std::string> server;

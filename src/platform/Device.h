@@ -100,7 +100,8 @@ public:
     /// Throws `std::logic_error` when there is none.
     static Device& Current();
     static bool Exists();
-    /// Logs why the game cannot go on, and shows it in a message box when nobody is reading the log. Needs no device.
+    /// Logs why the game cannot go on, and shows it in a message box unless the log goes to a terminal. Needs no
+    /// device.
     static void ShowFatalError(std::string_view message);
     /// Where the settings are looked for when no file is named. Needs no device.
     static std::filesystem::path DefaultSettingsFile();

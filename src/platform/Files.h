@@ -40,6 +40,9 @@ std::vector<std::string> Unreadable();
 
 /// Whether a plain file is there; a folder does not count.
 bool Exists(const Path& path);
+/// Whether something other than a plain file, such as a folder, stands at `path`, so that no file can be written there.
+/// A link counts as what it leads to.
+bool IsInTheWay(const Path& path);
 /// The plain files directly in `folder`, sorted, without those that `Write` is still working on.
 std::vector<Path> List(const Path& folder);
 /// Clears away what writes into `folder` left behind when the game was killed.

@@ -61,6 +61,7 @@ TEST(Options, AMistakeIsNamed)
     } cases[] = {
         {"", {"--colour"}, "--colour"},
         {"", {"--offline"}, "--offline"},
+        {"", {"--data-dir", ""}, "--data-dir"},
         {"", {"--size", "540"}, "--size"},
         {"", {"--size", "0x0"}, "--size"},
         {"", {"--server", "ftp://example.com"}, "--server"},

@@ -1,4 +1,5 @@
 #include "engine/Time.h"
+#include "engine/scene/ObjectPool.h"
 #include "foundations/scenes/SafeAreaTop.h"
 #include "support/EngineTest.h"
 
@@ -39,6 +40,27 @@ TEST_F(SceneScripts, DisableMeHidesAfterItsTimeAndNeverWithinTheEnabling)
     Time::SetScale(1);
     RunSeconds(0.6);
     EXPECT_FALSE(later.IsActiveSelf());
+}
+
+TEST_F(SceneScripts, DisableMeHandsItsObjectBackToAPoolAndOutlivesIt)
+{
+    auto pool = std::make_unique<ObjectPool>([](SceneObject& parent) -> Ref<SceneObject> {
+        auto& copy = parent.AddChild("Coin");
+        const auto disable = copy.Add<DisableMe>();
+        disable->isPool = true;
+        disable->time = 0.5f;
+        return copy;
+    });
+    auto& first = pool->Spawn();
+    first.Get<DisableMe>()->pool = pool.get();
+    RunSeconds(0.6);
+    EXPECT_FALSE(first.IsActiveSelf());
+    EXPECT_EQ(&pool->Spawn(), &first) << "it did not go back to its pool";
+
+    // The copies belong to the scene and stay when their pool goes; they are then only hidden.
+    pool.reset();
+    RunSeconds(0.6);
+    EXPECT_FALSE(first.IsActiveSelf());
 }
 
 } // namespace

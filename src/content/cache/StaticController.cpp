@@ -23,7 +23,8 @@ void StaticController::InitInstant(std::string serverAddress)
     if (instance) {
         return;
     }
-    if (!serverAddress.ends_with('/')) {
+    // Without a server, which is when the game's own host could not start, there is nowhere to download from.
+    if (!serverAddress.empty() && !serverAddress.ends_with('/')) {
         serverAddress += '/';
     }
     StaticServerPath = std::move(serverAddress);
@@ -73,7 +74,7 @@ std::string StaticController::GetLocalPath(const std::string& fileId)
 
 std::string StaticController::GetNetPath(const std::string& fileId)
 {
-    return Files::IsSafeName(fileId) ? StaticServerPath + fileId : std::string();
+    return Files::IsSafeName(fileId) && !StaticServerPath.empty() ? StaticServerPath + fileId : std::string();
 }
 
 void StaticController::AddDefaultResources(const std::string& resourceId)

@@ -46,7 +46,7 @@ public:
     static Sprite DefaultSprite() { return instance->defaultSprite; }
     /// The cache's folder for an empty id, and empty for an unsafe one.
     static std::string GetLocalPath(const std::string& fileId);
-    /// Empty for an unsafe id.
+    /// Empty for an unsafe id, or when there is no server.
     static std::string GetNetPath(const std::string& fileId);
 
     /// Pins an id, so that it is never evicted, in this run or a later one.

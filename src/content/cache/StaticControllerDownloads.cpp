@@ -94,6 +94,11 @@ StaticController::Admission StaticController::Admit(const std::string& resourceI
 Routine StaticController::DownloadFileHandle(std::string resourceId)
 {
     const auto url = GetNetPath(resourceId);
+    if (StaticServerPath.empty()) {
+        Log::Warning("Cannot download {}: the game plays offline, as it has no service host", resourceId);
+        FinishDownload(resourceId, false);
+        co_return;
+    }
     if (!IsTrustedAddress(url)) {
         Log::Error("Cannot download {}: the content server must use HTTPS, or be on this machine", resourceId);
         FinishDownload(resourceId, false);

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class ObjectPool;
+
 /// Moves a panel's top edge below the screen's unsafe top band, such as a camera notch, once when it is made.
 class SafeAreaTop : public Component {
 public:
@@ -23,8 +25,8 @@ class DisableMe : public Component {
 public:
     bool isPool = false;
     float time = 0;
-    /// Where the object goes back to when `isPool` is set.
-    class ObjectPool* pool = nullptr;
+    /// Where the object goes back to when `isPool` is set. Without it, or once it is gone, the object is only hidden.
+    Ref<ObjectPool> pool;
 
     void DisableHandle();
 

@@ -39,11 +39,24 @@ std::optional<SavedGameData> Load(const Files::Path& file)
     return game;
 }
 
+/// A folder where a board belongs would refuse every save of that jigsaw for good, so it is moved out of the way.
+void ClearTheWay(const Files::Path& file)
+{
+    if (!Files::IsInTheWay(file)) {
+        return;
+    }
+    if (const auto aside = Files::SetAside(file)) {
+        Log::Warning("What stood in place of the saved puzzle {} was not a file. It is kept as {}",
+                     file.filename().string(), aside->string());
+    }
+}
+
 } // namespace
 
 void SaveGame(const SavedGameData& game)
 {
     const Files::Path file = FileOf(PuzzleTools::CombineSettingsWithId(game.settingsId, game.puzzleId));
+    ClearTheWay(file);
     SavedFiles::Write(file, game.ToJson());
     Log::Info("Saved puzzle progress {} to {}", game.puzzleId, file.string());
 }

@@ -9,7 +9,6 @@
 #include <net/if.h>
 #include <pwd.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,11 +126,9 @@ bool HasNetworkInterface()
     return found;
 }
 
-bool IsErrorOutputRead()
+bool IsErrorOutputInTerminal()
 {
-    struct stat output{};
-    return isatty(STDERR_FILENO) ||
-           (fstat(STDERR_FILENO, &output) == 0 && (S_ISFIFO(output.st_mode) || S_ISREG(output.st_mode)));
+    return isatty(STDERR_FILENO) != 0;
 }
 
 Launcher::~Launcher()

@@ -30,8 +30,9 @@ std::filesystem::path AssetsFolder();
 std::string DeviceId();
 /// Whether an interface other than the loopback is up and has an address.
 bool HasNetworkInterface();
-/// Whether standard error goes to a terminal, a pipe or a file; a launcher sends it to the journal or nowhere.
-bool IsErrorOutputRead();
+/// Whether standard error goes to a terminal. A desktop's launcher sends it to the journal, to a file of the session
+/// that nobody reads, or nowhere.
+bool IsErrorOutputInTerminal();
 
 /// Starts programs, such as the browser, and watches them from a thread of its own, which reaps each one when it ends.
 /// A failure counts only when it comes within the report window: an opener that gives up does so at once, whereas a

@@ -182,6 +182,13 @@ bool Exists(const Path& path)
     return fs::is_regular_file(path, error);
 }
 
+bool IsInTheWay(const Path& path)
+{
+    std::error_code error;
+    const auto status = fs::status(path, error);
+    return fs::exists(status) && !fs::is_regular_file(status);
+}
+
 std::vector<Path> List(const Path& folder)
 {
     return FilesIn(folder, false);

@@ -221,8 +221,9 @@ void Device::ShowFatalError(std::string_view message)
 {
     Log::SetEnabled(true);
     Log::Error("{}", message);
-    // Whoever reads standard error, in a terminal or a script, has been told, and a box would only keep them waiting.
-    if (!Desktop::IsErrorOutputRead()) {
+    // Whoever started the game from a terminal has been told there. A player who started it from the desktop sees no
+    // log, and learns why the game went only from the box.
+    if (!Desktop::IsErrorOutputInTerminal()) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", std::string(message).c_str(), nullptr);
     }
 }

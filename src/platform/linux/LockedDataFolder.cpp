@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/linux/Desktop.h"
 
 #include <fcntl.h>
@@ -16,6 +17,12 @@ namespace fs = std::filesystem;
 DeviceError Unusable(const fs::path& folder, std::error_code error)
 {
     return DeviceError(fmt::format("The data folder {} cannot be used: {}", folder.string(), error.message()));
+}
+
+DeviceError LockUnusable(const fs::path& lock, std::error_code error)
+{
+    return DeviceError(
+        fmt::format("Velmora cannot hold its data folder, as {} cannot be opened: {}", lock.string(), error.message()));
 }
 
 fs::path MakeFolder(const DeviceOptions& options)
@@ -38,15 +45,39 @@ fs::path MakeFolder(const DeviceOptions& options)
     return folder;
 }
 
+/// Read-only is enough for the lock, and works on a file that may not be changed. A link is not followed, so that
+/// nothing is made outside the folder.
+int OpenLockFile(const fs::path& file)
+{
+    return open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+/// A folder or a link where the lock belongs cannot be the lock: it is set aside, and a lock made in its place.
+int OpenLock(const fs::path& folder)
+{
+    const auto file = folder / "lock";
+    int opened = OpenLockFile(file);
+    if (opened < 0 && (errno == EISDIR || errno == ELOOP)) {
+        const std::error_code why{errno, std::generic_category()};
+        const auto aside = Files::SetAside(file);
+        if (!aside) {
+            throw LockUnusable(file, why);
+        }
+        Log::Warning("The data folder's lock was not a plain file ({}); it is kept as {}", why.message(),
+                     aside->string());
+        opened = OpenLockFile(file);
+    }
+    if (opened < 0) {
+        throw LockUnusable(file, {errno, std::generic_category()});
+    }
+    return opened;
+}
+
 } // namespace
 
 LockedDataFolder::LockedDataFolder(const DeviceOptions& options)
-    : path(MakeFolder(options)), temporary(options.dataDir.empty() && options.temporaryData),
-      lock(open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    : path(MakeFolder(options)), temporary(options.dataDir.empty() && options.temporaryData), lock(OpenLock(path))
 {
-    if (!lock) {
-        throw Unusable(path, {errno, std::generic_category()});
-    }
     // The system lets go of this lock when the process ends, however it ends.
     if (flock(*lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw DeviceError(fmt::format("Velmora is already running on the data folder {}.", path.string()));

@@ -1,6 +1,10 @@
 #include "platform/linux/PreferenceDatabase.h"
 
+#include "platform/Files.h"
+
+#include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -94,8 +98,15 @@ PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) : conn
     if (WasEmptied(file)) {
         throw Error("the file is empty", true);
     }
+    // SQLite would open it for reading only, and fail later with a disk error that says nothing to the player.
+    if (Files::Exists(file) && access(file.c_str(), W_OK) != 0) {
+        throw Error(
+            fmt::format("it may not be changed ({})", std::error_code(errno, std::generic_category()).message()),
+            false);
+    }
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open(file.c_str(), &opened);
+    const int code = sqlite3_open_v2(file.c_str(), &opened,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection.reset(opened);
     Check(opened, code);
     // Until it has been read, closing must leave a damaged file as it was found.

@@ -43,6 +43,25 @@ void SetAsideDamagedLog(const std::filesystem::path& file)
     }
 }
 
+/// Why what stands where the progress belongs cannot hold it, or null for a plain file or none. A link is not followed,
+/// as every other file of the game is written in place of one rather than through it.
+const char* NotAPlainFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    switch (std::filesystem::symlink_status(file, error).type()) {
+    case std::filesystem::file_type::none: // It could not be looked at, and opening it will say why.
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::regular:
+        return nullptr;
+    case std::filesystem::file_type::directory:
+        return "it is a folder";
+    case std::filesystem::file_type::symlink:
+        return "it is a link";
+    default:
+        return "it is not a plain file";
+    }
+}
+
 } // namespace
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file)
@@ -68,22 +87,32 @@ void SqlitePreferences::Load(const std::filesystem::path& file)
 void SqlitePreferences::LoadOrStartAfresh(const std::filesystem::path& file)
 {
     SetAsideDamagedLog(file);
+    if (const auto odd = NotAPlainFile(file); odd && !SetAsideDatabase(file, odd)) {
+        throw PreferenceDatabase::Error(fmt::format("{}, and cannot be set aside", odd), false);
+    }
     try {
         Load(file);
     } catch (const PreferenceDatabase::Error& error) {
         database.reset();
-        damagedDatabase = error.damaged ? Files::SetAside(file) : std::nullopt;
-        if (!damagedDatabase) {
+        if (!error.damaged || !SetAsideDatabase(file, error.what())) {
             throw;
         }
-        Log::Error("The saved progress is damaged ({}), and was set aside as {}", error.what(),
-                   damagedDatabase->string());
-        Files::NoteUnreadable(damagedDatabase->string());
-        // The log holds the newest frames, and is found by the database's name.
-        std::error_code noLog;
-        std::filesystem::rename(file.native() + "-wal", damagedDatabase->native() + "-wal", noLog);
         Load(file);
     }
+}
+
+bool SqlitePreferences::SetAsideDatabase(const std::filesystem::path& file, std::string_view why)
+{
+    damagedDatabase = Files::SetAside(file);
+    if (!damagedDatabase) {
+        return false;
+    }
+    Log::Error("The saved progress cannot be read ({}), and was set aside as {}", why, damagedDatabase->string());
+    Files::NoteUnreadable(damagedDatabase->string());
+    // The log holds the newest frames, and is found by the database's name.
+    std::error_code noLog;
+    std::filesystem::rename(file.native() + "-wal", damagedDatabase->native() + "-wal", noLog);
+    return true;
 }
 
 std::optional<PreferenceValue> SqlitePreferences::Get(std::string_view key) const

@@ -29,6 +29,8 @@ public:
 private:
     void Load(const std::filesystem::path& file);
     void LoadOrStartAfresh(const std::filesystem::path& file);
+    /// Moves the database and its log out of the way, and says so. False when it cannot.
+    bool SetAsideDatabase(const std::filesystem::path& file, std::string_view why);
     void WriteClosedFrames();
     void RunWriter(const std::stop_token& stop);
 
