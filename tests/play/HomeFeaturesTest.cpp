@@ -166,6 +166,26 @@ TEST_F(HomeFeatures, TheQuestGiftOpensOnceItsCountsAreReachedAndTheDaysMoveOn)
     EXPECT_EQ(player.TextOf("questProgressText"), "0/2");
 }
 
+TEST_F(HomeFeatures, ATapOnAnEntryThatIsStillSlidingInLandsOnIt)
+{
+    OpenHome();
+    // The carousel brings in the event entries at its second step; the finger comes down on one while it moves and
+    // rests there as long as a tap takes, which would have carried the entry away from under it.
+    player.UntilShown("jigsawEventBtn", 2 * UIHomeSceneStep);
+    player.Do("frames 2");
+    const auto entry = player.Find("jigsawEventBtn").rect;
+    player.Down({entry.x + 20, entry.Center().y});
+    player.Wait(0.1);
+    player.Up();
+    player.UntilShown("PopupBlockEvent", 2);
+    player.Wait(0.5);
+    player.Tap("closeButton");
+    player.Do("until gone PopupBlockEvent");
+    // Once let go, the turn went on to its page.
+    player.Tap("jigsawEventBtn");
+    player.UntilShown("PopupBlockEvent", 2);
+}
+
 TEST_F(HomeFeatures, TheChristmasChapterOpensFromTheFourthLevelOn)
 {
     player.Set("CURRENT_LEVEL", Json(3));

@@ -4,11 +4,13 @@
 #include "core/effects/MoneyEffectController.h"
 #include "core/events/VelmoraEventData.h"
 #include "core/home/PopupDailyReward.h"
+#include "core/popups/FailConnectionBox.h"
 #include "core/popups/PopupBlockEvent.h"
 #include "core/profile/UseProfile.h"
 #include "core/root/GameController.h"
 #include "core/sound/MusicManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "foundations/scenes/Initiate.h"
@@ -187,12 +189,25 @@ void UIHomeScene::SetActiveNotClick()
     }
 }
 
+bool UIHomeScene::IsCarouselHeld() const
+{
+    if (!horizontalPageSnap) {
+        return false;
+    }
+    const auto& pager = horizontalPageSnap->Object();
+    const SceneObject* top = HitTest(pager.ScreenRect().Center());
+    return horizontalPageSnap->IsHeld() || !top || !top->IsInside(pager);
+}
+
 Routine UIHomeScene::NextScroll()
 {
     const int count = static_cast<int>(lstSteps.size());
     int direction = horizontalPageSnap->CurrentPage() >= count - 1 ? -1 : 1;
     while (true) {
-        co_await WaitSeconds(timer);
+        // A page under a popup or a finger stays, so that what the player is reading or tapping does not slide away.
+        do {
+            co_await WaitSeconds(timer);
+        } while (IsCarouselHeld());
         horizontalPageSnap->ChangePage(horizontalPageSnap->CurrentPage() + direction);
         lastTimeSwipe = DateTime::MinValue();
         SetStep();

@@ -58,6 +58,11 @@ public:
     void ShowFailNoAds();
     Routine NextScroll();
     void SetStep();
+    /// The shown number of the level that the event picture opens: `eventLevel`, or the last level of a catalogue
+    /// that does not reach it; 0 without a catalogue.
+    int EventShowLevel() const;
+    /// A popup, a notice or a finger is over the carousel, which then keeps its page.
+    bool IsCarouselHeld() const;
 
 protected:
     void Start() override;

@@ -23,9 +23,14 @@ int PageView::PageCount() const
     return static_cast<int>(std::ranges::count_if(content->Children(), &SceneObject::IsActiveSelf));
 }
 
+bool PageView::IsHeld() const
+{
+    return IsDragging() || (grabbedBy && grabbedBy->held);
+}
+
 void PageView::ChangePage(int index)
 {
-    if (index < 0 || index >= PageCount() || IsDragging()) {
+    if (index < 0 || index >= PageCount() || IsHeld()) {
         return;
     }
     ArrangePages();
@@ -33,6 +38,12 @@ void PageView::ChangePage(int index)
     if (std::exchange(page, index) != index) {
         onPageChanged(index);
     }
+}
+
+void PageView::OnGrab(PointerEvent& event)
+{
+    grabbedBy = &event;
+    turning.Kill();
 }
 
 void PageView::OnBeginDrag(PointerEvent& event)
@@ -65,10 +76,17 @@ void PageView::OnScroll(PointerEvent& event)
 void PageView::LateUpdate()
 {
     ArrangePages();
+    if (grabbedBy && !IsHeld()) {
+        // Let go without a drag: a turn that the press caught goes on from where it stood.
+        grabbedBy = nullptr;
+        if (!turning.IsPlaying() && Offset() != OffsetOf(page)) {
+            turning = ScrollTo(OffsetOf(page), TurnTime).Eased(Ease::OutCubic);
+        }
+    }
     if (page >= PageCount()) {
         ChangePage(PageCount() - 1);
     }
-    if (!IsDragging() && !turning.IsPlaying()) {
+    if (!IsHeld() && !turning.IsPlaying()) {
         SetOffset(OffsetOf(page));
     }
     ScrollView::LateUpdate();

@@ -17,10 +17,13 @@ public:
 
     int PageCount() const;
     int CurrentPage() const { return page; }
-    /// A page that it does not have is ignored, and so is any while the player drags.
+    /// A page that it does not have is ignored, and so is any while a finger is on the view.
     void ChangePage(int index);
+    /// A finger is on the view. A turn that it caught stands still under it, so that a tap lands on what the player
+    /// aimed at, and goes on once the finger lets go without dragging.
+    bool IsHeld() const;
 
-    void OnGrab(PointerEvent& /*event*/) override {}
+    void OnGrab(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
     void OnScroll(PointerEvent& event) override;
@@ -34,6 +37,8 @@ private:
 
     int page = 0;
     Tween turning;
+    /// The pointer that pressed on the view; its record lives for the whole run.
+    const PointerEvent* grabbedBy = nullptr;
 };
 
 } // namespace velmora
