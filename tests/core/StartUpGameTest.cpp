@@ -84,6 +84,22 @@ TEST_F(StartUp, TheLoadingBarKeepsItsPace)
     EXPECT_NE(ChosenScene(), SceneName::LOADING_SCENE);
 }
 
+TEST_F(StartUp, TheRootDressesTheLoadingScreenForWinterWhileChristmasIsOn)
+{
+    RunFrames(2);
+    ASSERT_TRUE(GameController::Instance->changeNoel);
+    EXPECT_TRUE(IsShown("Snowflakes"));
+    EXPECT_TRUE(IsShown("Holly"));
+}
+
+TEST_F(StartUp, WithChristmasOffTheLoadingScreenStaysAsItIs)
+{
+    Prefs().SetInt("enable_event_noel", 0);
+    RunFrames(2);
+    EXPECT_FALSE(IsShown("Snowflakes"));
+    EXPECT_FALSE(IsShown("Holly"));
+}
+
 TEST_F(StartUp, AConfigurationFetchedDuringTheLoadingScreenAlreadyCounts)
 {
     ASSERT_TRUE(Files::Write(folder.path / "host" / "remote-config.json", R"({"first_open_story": false})"));

@@ -194,8 +194,13 @@ TEST_F(HomeFeatures, TheChristmasChapterOpensFromTheFourthLevelOn)
     // The carousel turns to the Christmas banner on its own; the event's end date has passed, so no days are counted.
     player.Wait(UIHomeSceneStep);
     EXPECT_FALSE(player.Sees("endInText"));
-    player.Tap("noelStoryBtn");
+    // Locked, it offers no play and calls for no attention, and its notice stops the carousel beneath it.
+    EXPECT_FALSE(player.Sees("noelStoryBtn"));
+    EXPECT_FALSE(player.Sees("helpImgObj"));
+    player.Tap("noelLockedBtn");
     player.UntilShown("NotOpenNoelPopup");
+    player.Wait(2 * UIHomeSceneStep);
+    EXPECT_TRUE(player.Sees("noelLockedBtn"));
     EXPECT_EQ(player.Scene(), "HomeScene");
     player.Wait(0.5);
     player.Tap("goToPuzzlesBtn");
@@ -206,6 +211,7 @@ TEST_F(HomeFeatures, TheChristmasChapterOpensFromTheFourthLevelOn)
     Relaunch(0);
     player.Wait(UIHomeSceneStep);
     EXPECT_TRUE(player.Sees("endInText"));
+    EXPECT_TRUE(player.Sees("helpImgObj"));
     player.Tap("noelStoryBtn");
     player.UntilScene("StoryGamePlay");
     EXPECT_EQ(player.Pref("NEWGAMEPLAY_CURRENT_LEVEL"), Json(99));

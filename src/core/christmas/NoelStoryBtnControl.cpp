@@ -18,6 +18,8 @@
 namespace velmora {
 namespace {
 
+constexpr char DoneText[] = "Done";
+
 std::optional<int> Number(std::string_view text)
 {
     int value = 0;
@@ -49,22 +51,40 @@ std::optional<int> NoelStoryBtnControl::DaysLeft(std::string_view endDate, const
     return static_cast<int>(std::trunc((DateTime(year, month, day) - now).TotalDays()));
 }
 
+bool NoelStoryBtnControl::IsOpen()
+{
+    return UseProfile::LevelUnlock() >= OpeningLevel;
+}
+
 void NoelStoryBtnControl::Start()
 {
     btn->onClick.Add(this, &NoelStoryBtnControl::CheckInNoelLevel);
+    const bool done = DataChapterSave::IsLevelStoryComplete(ChristmasChapter);
+    // A locked chapter neither offers play nor calls for attention; a done one has nothing more to play.
+    if (lockedBtn) {
+        lockedBtn->onClick.Add(this, &NoelStoryBtnControl::CheckInNoelLevel);
+        lockedBtn->Object().SetActive(!IsOpen());
+        btn->Object().SetActive(IsOpen());
+    }
+    if (done && btn->label) {
+        btn->label->SetText(DoneText);
+    }
     if (const auto days = DaysLeft(UseProfile::CurrentTimeNoelEventEndIn(), Device::Current().GetClock().Now())) {
         // Once the event is over there is nothing to count down.
         endInText->SetText(std::to_string(*days) + " Days");
         endInText->Object().SetActive(*days >= 0);
-        if (helpImgObj && DataChapterSave::IsLevelStoryComplete(ChristmasChapter)) {
+        if (helpImgObj && done) {
             helpImgObj->SetActive(false);
         }
+    }
+    if (helpImgObj && !IsOpen()) {
+        helpImgObj->SetActive(false);
     }
 }
 
 void NoelStoryBtnControl::CheckInNoelLevel()
 {
-    if (UseProfile::LevelUnlock() >= OpeningLevel) {
+    if (IsOpen()) {
         if (DataChapterSave::IsLevelStoryComplete(ChristmasChapter)) {
             return;
         }

@@ -19,14 +19,17 @@ public:
     static constexpr int OpeningLevel = 4;
 
     Ref<Button> btn;
+    /// Stands in for `btn` while the chapter is not open yet, and does the same.
+    Ref<Button> lockedBtn;
     /// The days left; hidden once the event is over.
     Ref<Text> endInText;
-    /// Invites the player in until the chapter is done.
+    /// Invites the player in while the chapter is open and not done.
     Ref<SceneObject> helpImgObj;
     /// The notice that the chapter is not open yet.
     Ref<SceneObject> NoelPopupObj;
 
     void CheckInNoelLevel();
+    static bool IsOpen();
 
     /// Whole days from `now` to the start of the day/month/year date `endDate`, truncated toward zero; none when it
     /// is not such a date. Parts after the third are ignored.

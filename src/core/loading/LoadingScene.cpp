@@ -2,6 +2,7 @@
 
 #include "content/levels/ConfigController.h"
 #include "content/levels/QuentaConfigController.h"
+#include "core/christmas/ChangeNoelUIControl.h"
 #include "core/effects/MoneyEffectController.h"
 #include "core/gifts/GiftDatabase.h"
 #include "core/loading/StartLoading.h"
@@ -30,11 +31,20 @@
 #include "platform/Log.h"
 #include "story/DataChapterSave.h"
 
+#include <array>
+
 namespace velmora {
 namespace {
 
 constexpr Vec2 BarSize{760, 64};
 constexpr float EmblemSize = 400;
+/// Where the winter touch scatters its flakes around the emblem, and how large each is.
+struct Snowflake {
+    Vec2 at;
+    float size;
+};
+constexpr std::array Snowflakes{Snowflake{{-330, 170}, 70}, Snowflake{{-250, -90}, 44}, Snowflake{{-380, -10}, 36},
+                                Snowflake{{320, 130}, 60},  Snowflake{{390, -60}, 40},  Snowflake{{250, -150}, 50}};
 
 /// The chapter numbers in the order the story tab lists them; a new player's story opens the first.
 std::vector<int> ReadStoryIndex()
@@ -90,6 +100,23 @@ Ref<GameController> BuildRoot(SceneObject& stage)
     return root;
 }
 
+/// Snowflakes around the emblem and holly on it, which the root shows at its creation while Christmas is on.
+void BuildWinterTouch(SceneObject& canvas, SceneObject& emblem, GameController& root)
+{
+    const auto skin = canvas.Add<ChangeNoelUIControl>();
+    auto& holly = ui::Picture(emblem, "Holly", "holly", {180, 136})->Object().AnchorTopLeft({10, 10});
+    skin->enableUIs.emplace_back(&holly);
+    auto& flakes = ui::Area(emblem, "Snowflakes");
+    for (const auto& flake : Snowflakes) {
+        ui::Picture(flakes, "Snowflake", "snowflake", {flake.size, flake.size})->Object().AnchorCenter(flake.at);
+    }
+    skin->enableUIs.emplace_back(&flakes);
+    for (const auto& object : skin->enableUIs) {
+        object->SetActive(false);
+    }
+    root.changeNoel = skin;
+}
+
 void BuildScreen(SceneObject& stage, GameController& root)
 {
     auto& canvas = ui::ScreenCanvas(stage, "LoadingCanvas");
@@ -111,6 +138,8 @@ void BuildScreen(SceneObject& stage, GameController& root)
         ->Object()
         .AnchorCenter({0, -60});
     ui::Label(canvas, "Subtitle", theme::LightHeading, "Jigsaw Story")->Object().AnchorCenter({0, -150});
+
+    BuildWinterTouch(canvas, emblem, root);
 
     auto bar = ui::ProgressBar(canvas, "progressBar", "Fill", BarSize);
     bar.root.AnchorBottom({0, 300});

@@ -76,8 +76,12 @@ void NotOpenNoelPopup::OnCreate()
 
 void NotOpenNoelPopup::OnEnable()
 {
-    KillTweens(Object());
-    TweenScale(Object(), PulseScale, PulseTime).OnComplete(this, [this] { TweenScale(Object(), 1, PulseTime); });
+    // The panel pulses, and the dim behind it stays still.
+    const Ref<SceneObject> pulsed = panel ? panel : Ref<SceneObject>(&Object());
+    KillTweens(*pulsed);
+    TweenScale(*pulsed, PulseScale, PulseTime).OnComplete(pulsed.Get(), [pulsed] {
+        TweenScale(*pulsed, 1, PulseTime);
+    });
 }
 
 Ref<TrackingBox> TrackingBox::Setup(bool /*isSaveBox*/, Action<> /*actionOpenBoxSave*/)
@@ -123,15 +127,18 @@ Ref<CongratulationBox> CongratulationBox::Setup(bool /*isSaveBox*/, Action<> /*a
 
 Ref<NotOpenNoelPopup> BuildNotOpenNoelPopup(SceneObject& parent)
 {
-    auto& notice = ui::Panel(parent, "NotOpenNoelPopup", {820, 560});
-    const auto popup = notice.Add<NotOpenNoelPopup>();
-    ui::Label(notice, "Message", theme::Body, "The Christmas chapter opens once you have finished four pictures.",
-              {640, 220})
+    // Not a box of the popup stack, but drawn as one: dimmed behind, with its title.
+    const auto frame = ui::PopupFrame(parent, "NotOpenNoelPopup", {.title = "Christmas Story", .size = {860, 780}});
+    const auto popup = frame.root.Add<NotOpenNoelPopup>();
+    popup->panel = &frame.panel;
+    ui::Icon(frame.body, "Padlock", "padlock", 140)->Object().AnchorTop({0, -10});
+    ui::Label(frame.body, "Message", theme::Aligned(theme::Body, TextAlign::Center),
+              "The Christmas chapter opens at level 4, once you have finished three pictures.", {680, 200})
         ->Object()
-        .AnchorTop({0, -80});
-    popup->goToPuzzlesBtn = ui::PrimaryButton(notice, "goToPuzzlesBtn", "Got it", {340, 144});
-    popup->goToPuzzlesBtn->Object().AnchorBottom({0, 72});
-    notice.SetActive(false);
+        .AnchorTop({0, -170});
+    popup->goToPuzzlesBtn = ui::PrimaryButton(frame.body, "goToPuzzlesBtn", "Got it", {340, 144});
+    popup->goToPuzzlesBtn->Object().AnchorBottom({0, 20});
+    frame.root.SetActive(false);
     return popup;
 }
 

@@ -6,13 +6,15 @@ namespace velmora {
 
 class Button;
 
-/// Tells the player that the Christmas chapter opens after the fourth picture level. Part of the home screen.
+/// Tells the player that the Christmas chapter opens at the fourth picture level. Part of the home screen.
 class NotOpenNoelPopup : public Component {
 public:
     static constexpr float PulseScale = 1.1f;
     static constexpr float PulseTime = 0.2f;
 
     Ref<Button> goToPuzzlesBtn;
+    /// What pulses as the notice opens.
+    Ref<SceneObject> panel;
 
 protected:
     void OnCreate() override;

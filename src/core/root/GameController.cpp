@@ -3,6 +3,7 @@
 #include "content/levels/ConfigController.h"
 #include "content/levels/LevelPreload.h"
 #include "core/christmas/ChangeNoelUIControl.h"
+#include "core/christmas/NoelStoryBtnControl.h"
 #include "core/gifts/GiftDatabase.h"
 #include "core/loading/StartLoading.h"
 #include "core/profile/UseProfile.h"
@@ -33,6 +34,20 @@ namespace {
 
 constexpr float FadeSpeed = 2;
 
+/// The skin stays on past the event's end, so the line says which side of it the player is.
+void LogChristmas(bool on, const std::string& end)
+{
+    const auto days = NoelStoryBtnControl::DaysLeft(end, Device::Current().GetClock().Now());
+    const char* skin = on ? "on" : "off";
+    if (!days) {
+        Log::Info("Christmas skin {}; the event's end \"{}\" is not a date", skin, end);
+    } else if (*days < 0) {
+        Log::Info("Christmas skin {}; the event ended on {}", skin, end);
+    } else {
+        Log::Info("Christmas skin {}; the event ends on {}, in {} days", skin, end, *days);
+    }
+}
+
 } // namespace
 
 GameController::GameController() : _levelPreload(std::make_unique<LevelPreload>()) {}
@@ -48,7 +63,7 @@ void GameController::OnAwake()
                                                                  UseProfile::CurrentTimeNoelEventEndIn());
     const bool noelOn =
         RemoteConfigController::GetBoolConfig(QuentaConfig::ENABLE_EVENT_NOEL, UseProfile::IsEnableEventNoel());
-    Log::Info("Christmas event: {}, ends {}", noelOn, noelEnd);
+    LogChristmas(noelOn, noelEnd);
     UseProfile::SetCurrentTimeNoelEventEndIn(noelEnd);
     UseProfile::SetIsEnableEventNoel(noelOn);
     if (changeNoel) {

@@ -83,6 +83,8 @@ void BuildChristmasPage(PageView& pager, SceneObject& canvas)
     const auto control = page.card.Add<NoelStoryBtnControl>();
     control->btn = ui::PrimaryButton(page.card, "noelStoryBtn", "Play", {BannerButtonWidth, 104});
     control->btn->Object().AnchorRight({-BannerButtonInset, 0});
+    control->lockedBtn = ui::SecondaryButton(page.card, "noelLockedBtn", "Locked", {BannerButtonWidth, 104});
+    control->lockedBtn->Object().AnchorRight({-BannerButtonInset, 0});
     control->helpImgObj = &ui::Badge(control->btn->Object(), "helpImgObj").root;
     // The days left sit under the title, in place of the line, when there are any.
     control->endInText = ui::Label(page.card, "endInText", theme::Colored(theme::Caption, theme::Red), "");
