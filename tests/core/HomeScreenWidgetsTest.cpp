@@ -1,3 +1,4 @@
+#include "content/levels/LevelConfigUtilities.h"
 #include "core/events/JigsawEventUI.h"
 #include "core/events/VelmoraEventData.h"
 #include "core/home/UIHomeScene.h"
@@ -96,16 +97,27 @@ TEST_F(HomeWidgets, TheWinterTouchFollowsTheChristmasSwitch)
     EXPECT_FALSE(IsShown("SnowCap"));
 }
 
-TEST_F(HomeWidgets, TheEventPictureIsOfferedOnlyWhenTheCatalogueHasIt)
+TEST_F(HomeWidgets, TheEventPictureIsTheLastOfACatalogueTooShortForItsNumber)
 {
-    RunUntilScene(SceneName::HOME_SCENE);
-    RunFrames(2);
-    // The shipped catalogue is far shorter than the event picture's number.
-    EXPECT_FALSE(UIHomeScene::instance->eventPicture->IsActiveSelf());
+    UntilHomeTakesTaps();
+    const int last = LevelConfigUtilities::MaxLevel();
+    ASSERT_LT(last, UIHomeScene::EventPictureLevel) << "the shipped catalogue";
+    EXPECT_TRUE(UIHomeScene::instance->eventPicture->IsActiveSelf());
+    EXPECT_EQ(UIHomeScene::instance->EventShowLevel(), last);
+
+    // An unlocked event picture whose package cannot be fetched says so, and keeps its unlock.
+    UseProfile::SetUnlockPic(last, true);
+    Device::Current().Controls().SetNetwork(false);
     UIHomeScene::instance->LevelEventPic1();
-    RunSeconds(1);
+    RunSeconds(2);
     EXPECT_EQ(Scenes::ActiveName(), SceneName::HOME_SCENE);
-    EXPECT_FALSE(Prefs().HasKey("CURRENT_LEVEL"));
+    EXPECT_TRUE(IsShown("FailConnectionBox"));
+    EXPECT_TRUE(UseProfile::GetUnlockPic(last));
+
+    Device::Current().Controls().SetNetwork(true);
+    UIHomeScene::instance->LevelEventPic1();
+    RunUntilScene(SceneName::GAME_PLAY);
+    EXPECT_EQ(UseProfile::CurrentLevel(), last);
 }
 
 TEST_F(HomeWidgets, WithoutAnAdvertTheEventPictureStaysShut)

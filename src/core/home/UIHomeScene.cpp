@@ -74,9 +74,8 @@ void UIHomeScene::Start()
         StartRoutine(NextScroll());
     }
 
-    // The event picture is only offered when the catalogue has it.
     if (eventPicture) {
-        eventPicture->SetActive(LevelConfigUtilities::GetLevelBundleByShowId(eventLevel).has_value());
+        eventPicture->SetActive(EventShowLevel() > 0);
     }
 
     // A scene change asked for while another runs is dropped, and must not leave the screen blocked.
@@ -122,9 +121,16 @@ void UIHomeScene::OpenDaily()
     PopupDailyReward::Setup()->Show();
 }
 
+int UIHomeScene::EventShowLevel() const
+{
+    // A catalogue shorter than the event picture's number offers its last picture, the one furthest out of reach.
+    return LevelConfigUtilities::GetLevelBundleByShowId(eventLevel) ? eventLevel : LevelConfigUtilities::MaxLevel();
+}
+
 void UIHomeScene::LevelEventPic1()
 {
-    const auto level = LevelConfigUtilities::GetLevelBundleByShowId(eventLevel);
+    const int shown = EventShowLevel();
+    const auto level = LevelConfigUtilities::GetLevelBundleByShowId(shown);
     if (!level) {
         return;
     }
@@ -133,8 +139,11 @@ void UIHomeScene::LevelEventPic1()
     if (!Prefs().HasKey("CURRENT_LEVEL_PLAY_1")) {
         UseProfile::SetLevelUnlock(UseProfile::LevelUnlock());
     }
-    const int shown = eventLevel;
-    const auto play = [level] { LevelTemplate::LoadAndPlay(*level, nullptr, nullptr); };
+    // A package that cannot be fetched says so; the unlock that an advert paid for is kept for the next try.
+    const auto play = [level] {
+        LevelTemplate::LoadAndPlay(*level, nullptr,
+                                   {Owner::WholeRun(), [] { FailConnectionBox::Setup(nullptr)->Show(); }});
+    };
     if (UseProfile::GetUnlockPic(shown)) {
         play();
         return;

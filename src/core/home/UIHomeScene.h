@@ -18,7 +18,7 @@ public:
     /// The home screen's widgets while the home scene runs.
     static inline Ref<UIHomeScene> instance;
 
-    /// The shown number of the event picture.
+    /// The shown number of the event picture in a catalogue that reaches it.
     static constexpr int EventPictureLevel = 54;
     /// Below this highest level the jigsaw event is shown as locked.
     static constexpr int JigsawEventLevel = 3;
@@ -37,14 +37,14 @@ public:
     Ref<Text> dailyRewardDescText1;
     /// Where the event entries' messages float up.
     Ref<SceneObject> freeArtIcon;
-    /// The entry of the event picture; hidden when the catalogue has no such level.
+    /// The entry of the event picture; hidden while there is no catalogue.
     Ref<SceneObject> eventPicture;
     DateTime lastTimeSwipe;
     /// Where flying coins land.
     Ref<Text> txtCoins;
     Ref<SceneObject> notClick;
     Ref<SceneObject> iconNotiRank;
-    /// The level that the event picture opens; tests point it at a level of a small catalogue.
+    /// The level that the event picture opens when the catalogue has it; tests point it at another one.
     int eventLevel = EventPictureLevel;
 
     /// Shows the daily gift as taken.
