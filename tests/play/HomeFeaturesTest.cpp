@@ -124,7 +124,7 @@ TEST_F(HomeFeatures, TheQuestGiftOpensOnceItsCountsAreReachedAndTheDaysMoveOn)
     player.Tap("questButton");
     player.UntilShown("DailyQuestPanel");
     EXPECT_EQ(player.TextOf("questProgressText"), "0/2");
-    EXPECT_EQ(player.TextOf("txtPicEditorFinish"), "0/0");
+    EXPECT_FALSE(player.Sees("txtPicEditorFinish")) << "a day that asks for no special picture has no row for them";
     player.Tap("rewardButton");
     // The driver reads the text as it is shown, without its colour tag.
     EXPECT_EQ(player.TextOf("txtGitBox"), "Finish 2 pictures Main to recive  Gifts ");
@@ -156,6 +156,13 @@ TEST_F(HomeFeatures, TheQuestGiftOpensOnceItsCountsAreReachedAndTheDaysMoveOn)
     EXPECT_EQ(player.TextOf("questProgressText"), "0/3");
 
     // After the last row comes the first; a stored day outside the rows reads as the first.
+    // The third day asks for a special picture too.
+    player.Set("CURRENT_DAY_DAILYQUEST", Json(2));
+    Relaunch(0);
+    player.Tap("questButton");
+    player.UntilShown("DailyQuestPanel");
+    EXPECT_EQ(player.TextOf("txtPicEditorFinish"), "0/1");
+
     player.Set("CURRENT_DAY_DAILYQUEST", Json(6));
     Relaunch(3 * Day);
     EXPECT_EQ(player.Pref("CURRENT_DAY_DAILYQUEST").AsInt(-1), 0);

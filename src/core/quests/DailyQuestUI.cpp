@@ -68,6 +68,9 @@ void DailyQuestUI::UpdateUI()
 {
     questProgressText->SetText(Progress(currentCompletedLevelsToday, maxQuestNumber));
     txtPicEditorFinish->SetText(Progress(currentCompletedLevelsEditorToday, maxQuestEditorNumber));
+    if (specialRow) {
+        specialRow->SetActive(maxQuestEditorNumber > 0);
+    }
 }
 
 bool DailyQuestUI::IsClaimGift() const

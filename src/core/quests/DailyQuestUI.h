@@ -21,6 +21,8 @@ public:
     Ref<Text> questProgressText;
     /// Special pictures, done of needed.
     Ref<Text> txtPicEditorFinish;
+    /// The row of the special pictures, left out on a day that asks for none.
+    Ref<SceneObject> specialRow;
     Ref<Button> rewardButton;
     /// The glow that says the gift is ready.
     Ref<SceneObject> rewardButtonNode;

@@ -167,6 +167,7 @@ Ref<DailyQuestUI> BuildQuestPanel(SceneObject& canvas, Button& questButton)
     panel->questProgressText->Object().SetName("questProgressText");
     panel->txtPicEditorFinish = QuestRow(rows, "SpecialRow", "book", "Special pictures");
     panel->txtPicEditorFinish->Object().SetName("txtPicEditorFinish");
+    panel->specialRow = panel->txtPicEditorFinish->Object().Parent();
 
     auto& giftPlace = ui::Area(card, "Gift").AnchorTopRight({-24, -100});
     giftPlace.SetPivot({1, 1});
