@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -191,6 +192,22 @@ TEST_F(HomeFeatures, ATapOnAnEntryThatIsStillSlidingInLandsOnIt)
     // Once let go, the turn went on to its page.
     player.Tap("jigsawEventBtn");
     player.UntilShown("PopupBlockEvent", 2);
+}
+
+TEST_F(HomeFeatures, TheRaisedTabHidesNeitherTheRankBadgeNorTheList)
+{
+    OpenHome();
+    player.Tap("Tab 3");
+    player.Wait(0.5);
+    // The tree lists what is drawn from back to front.
+    const auto tree = player.Tree();
+    const auto at = [&tree](std::string_view ending) {
+        return std::ranges::find_if(tree, [ending](const SeenObject& seen) { return seen.path.ends_with(ending); });
+    };
+    ASSERT_NE(at("/iconNotiRank"), tree.end());
+    EXPECT_GT(at("/iconNotiRank"), at("Tab 3/Selected")) << "the raised jigsaw tab is drawn over the badge";
+    const Rect pages = at("Screen/Pages")->rect;
+    EXPECT_LE(pages.y + pages.height, at("Tab 3/Selected")->rect.y) << "the list runs on behind the raised tab";
 }
 
 TEST_F(HomeFeatures, TheChristmasChapterOpensFromTheFourthLevelOn)

@@ -4,12 +4,13 @@
 #include "engine/widgets/Buttons.h"
 #include "engine/widgets/Surfaces.h"
 
+#include <algorithm>
+
 namespace velmora::ui {
 namespace {
 
 /// The bar's sprite has its shadow along the top.
 constexpr float BarShadow = 10;
-constexpr float SelectedRise = 32;
 constexpr Vec2 TabLabelBox{250, 52};
 
 void FillTab(SceneObject& look, std::string_view icon, float iconSize, const TextStyle& style, const std::string& text,
@@ -47,9 +48,19 @@ TabParts Tab(SceneObject& bar, std::string name, std::string_view icon, const st
     FillTab(*button->face, icon, 100, theme::Colored(theme::Caption, theme::Paper), text, 10);
 
     // Beside the face, since a raised tab that shrank would come away from the bar's edge.
-    auto& selected = Picture(root, "Selected", "tab-active")->Object().Stretch({-2, 0, -2, -SelectedRise});
+    auto& selected = Picture(root, "Selected", "tab-active")->Object().Stretch({-2, 0, -2, -TabRise});
     FillTab(selected, icon, 128, theme::Body, text, 18);
     return {button, button->face, selected.SetActive(false)};
+}
+
+SceneObject& OverTab(SceneObject& bar, std::string name, int tab, int count)
+{
+    auto& area = Area(bar, std::move(name), {.top = BarShadow});
+    area.Add<LayoutElement>()->ignoreLayout = true;
+    const float share = 1.0f / static_cast<float>(std::max(count, 1));
+    const float left = share * static_cast<float>(tab);
+    area.SetAnchors({left, 0}, {left + share, 1});
+    return area;
 }
 
 TabParts TextTab(SceneObject& parent, std::string name, const std::string& text, Vec2 size)

@@ -17,6 +17,11 @@ struct TabParts {
     void Select(bool on) const;
 };
 TabParts Tab(SceneObject& bar, std::string name, std::string_view icon, const std::string& text);
+/// How far a selected tab stands above the bar.
+inline constexpr float TabRise = 32;
+/// An area over tab `tab` of `count`, drawn above every tab made before it, so that what it holds, such as a badge,
+/// is not covered by a raised neighbour. It catches no pointers.
+SceneObject& OverTab(SceneObject& bar, std::string name, int tab, int count);
 /// A capsule that chooses between the lists of one page.
 TabParts TextTab(SceneObject& parent, std::string name, const std::string& text, Vec2 size = {400, 96});
 

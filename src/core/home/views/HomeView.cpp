@@ -83,10 +83,12 @@ void BuildHomeScene(SceneObject& stage)
     ui::BannerStrip(canvas);
     auto& screen = ui::AboveBanner(canvas, "Screen");
     // The pages start under the carousel's dots, but what scrolls in them is cut off below the dots, so that no list
-    // shows between the carousel's cards or around its dots.
+    // shows between the carousel's cards or around its dots; and above the selected tab, which would hide what
+    // passes behind it.
     const float overlap = HomeCarouselOverlap();
     auto& pagesArea = ui::Area(
-        screen, "Pages", {.bottom = theme::TabBarHeight, .top = theme::TopBarHeight + HomeCarouselHeight() + overlap});
+        screen, "Pages",
+        {.bottom = theme::TabBarHeight + ui::TabRise, .top = theme::TopBarHeight + HomeCarouselHeight() + overlap});
     pagesArea.Add<Mask>();
 
     const auto home = canvas.Add<HomeScene>();
@@ -112,8 +114,9 @@ void BuildHomeScene(SceneObject& stage)
         home->btnTab[tab] = state;
     }
     home->jigsawGiftTemplates = BuildJigsawGift;
-    const auto quests = BuildHomeWidgets(
-        {canvas, screen, *screen.Find("TopBar"), home->btnTab[HomeScene::LeaderboardTab]->Object()}, *home);
+    // The rank badge stands over its tab's corner, where the jigsaw tab, once raised, would otherwise cover it.
+    auto& rankCorner = ui::OverTab(bar, "RankBadgePlace", HomeScene::LeaderboardTab, HomeScene::TabCount);
+    const auto quests = BuildHomeWidgets({canvas, screen, *screen.Find("TopBar"), rankCorner}, *home);
 
     auto& controllerObject = stage.AddChild("HomeController");
     const auto controller = controllerObject.Add<HomeController>();

@@ -14,7 +14,7 @@ struct HomeWidgetPlaces {
     /// Between the top bar and the tab bar.
     SceneObject& screen;
     SceneObject& topBar;
-    /// The leaderboard tab's button, which carries the rank badge.
+    /// Over the leaderboard tab's button, where the rank badge stands.
     SceneObject& leaderboardTab;
 };
 
