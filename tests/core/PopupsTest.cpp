@@ -4,6 +4,7 @@
 #include "core/popups/ConfirmBox.h"
 #include "core/popups/FailConnectionBox.h"
 #include "core/popups/WaitingBox.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -137,6 +138,24 @@ TEST_F(Popups, MessagesRunSideBySideAndFloatAwayWhileTimeStandsStill)
     EXPECT_EQ(effects.poolEffect[2]->addValueTxt->GetText(), "+5");
     EXPECT_EQ(effects.poolEffect[2]->typeMoveEffect, MoneyEffect::TypeMoveEffect::FlyUp);
     Time::SetScale(1);
+}
+
+TEST_F(Popups, AMessageFromTheScreensSideMovesInUntilItAllShows)
+{
+    auto& effects = *MoneyEffectController::Instance;
+    const float width = Screen::Size().x;
+    for (const float x : {width - 20, 20.0f, width / 2}) {
+        const Vec2 at = Camera::ScreenToWorld({x, Screen::Size().y / 2});
+        effects.SpawnEffectText_FlyUp(at, "Coming soon!", Color::White(), false, false, nullptr);
+        const auto& text = *effects.poolEffect.back()->textContent;
+        const float middle = text.Object().ScreenRect().Center().x;
+        const float half = text.PreferredSize().x / 2;
+        EXPECT_GE(middle - half, 0) << x;
+        EXPECT_LE(middle + half, width) << x;
+        if (x == width / 2) {
+            EXPECT_NEAR(middle, x, 1) << "a message with room to spare stays where it was asked for";
+        }
+    }
 }
 
 TEST_F(Popups, EveryFlyingIconRunsItsArrivalOnce)

@@ -1,8 +1,11 @@
 #include "core/effects/MoneyEffect.h"
 
+#include "engine/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -10,6 +13,8 @@ namespace {
 constexpr float DirectionEpsilon = 1e-5f;
 constexpr float ComePopIn = 0.3f;
 constexpr float ComeTime = 0.5f;
+/// Room kept between a message and the screen's side, in reference pixels.
+constexpr float MessageEdgeRoom = 16;
 
 } // namespace
 
@@ -32,6 +37,17 @@ void MoneyEffect::Follow(bool follow, Ref<SceneObject> followed)
     if (isFollowObject && objectFollow) {
         offsetFollow = Object().WorldPosition() - objectFollow->WorldPosition();
     }
+}
+
+void MoneyEffect::SetMessage(const std::string& value, Color colorText)
+{
+    textContent->SetText(value);
+    textContent->SetColor(colorText);
+    const float width = Screen::Size().x;
+    const float half = std::min(textContent->PreferredSize().x / 2 + MessageEdgeRoom, width / 2);
+    Vec2 at = Camera::WorldToScreen(Object().WorldPosition());
+    at.x = std::clamp(at.x, half, width - half);
+    Object().SetWorldPosition(Camera::ScreenToWorld(at));
 }
 
 void MoneyEffect::ShowParts(bool icon)
@@ -111,11 +127,10 @@ void MoneyEffect::SetMoveFlyUpCoinPlayer(GiftType itemType, int value, Color col
 void MoneyEffect::SetMoveTextFlyUp(const std::string& value, Color colorText, bool follow, Ref<SceneObject> followed,
                                    TypeMoveEffect typeMove)
 {
+    SetMessage(value, colorText);
     Follow(follow, std::move(followed));
     typeMoveEffect = typeMove;
     ShowParts(false);
-    textContent->SetText(value);
-    textContent->SetColor(colorText);
     Run({.startScale = 0, .popIn = 0.2f, .distance = 180, .moveTime = 1.5f, .fadeWhileMoving = 1.2f, .fadeAfter = 0},
         typeMove);
 }
@@ -123,11 +138,10 @@ void MoneyEffect::SetMoveTextFlyUp(const std::string& value, Color colorText, bo
 void MoneyEffect::SetMoveTextFlyUpTypePlayer(const std::string& value, Color colorText, bool follow,
                                              Ref<SceneObject> followed, TypeMoveEffect typeMove)
 {
+    SetMessage(value, colorText);
     Follow(follow, std::move(followed));
     typeMoveEffect = typeMove;
     ShowParts(false);
-    textContent->SetText(value);
-    textContent->SetColor(colorText);
     addValueTxt->SetColor(colorText);
     Run({.startScale = 1, .popIn = 0.1f, .distance = 65, .moveTime = 0.45f, .fadeWhileMoving = 0, .fadeAfter = 0.1f},
         typeMove);

@@ -63,6 +63,8 @@ private:
 
     void Follow(bool follow, Ref<SceneObject> followed);
     void ShowParts(bool icon);
+    /// Sets the message, moved in from the screen's side just far enough for all of it to show.
+    void SetMessage(const std::string& value, Color colorText);
     void Run(const Motion& motion, TypeMoveEffect typeMove);
     void Free();
 };
