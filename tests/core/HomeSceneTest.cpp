@@ -412,6 +412,8 @@ TEST_F(SettingsLinks, ALinkThatDoesNotOpenSaysSoWhetherTheBrowserIsMissingOrGive
             Tap(link);
             RunSeconds(0.1);
             EXPECT_EQ(notices(), opening == LinkOpening::Opens ? 0 : 1) << link;
+            RunSeconds(1);
+            EXPECT_EQ(notices(), opening == LinkOpening::Opens ? 0 : 1) << link << ", a second on: long enough to read";
             RunSeconds(2);
         }
     }

@@ -13,9 +13,11 @@ namespace {
 
 void SayNotOpened(Vec2 at)
 {
+    // The long form of the floating text: a browser that gives up does so a second or so after the tap, when the
+    // player may already be looking elsewhere.
     if (MoneyEffectController::Instance) {
         MoneyEffectController::Instance->SpawnEffectText_FlyUp(at, Localization::Get(NotOpenedText), Color::White(),
-                                                               true, false, nullptr);
+                                                               false, false, nullptr);
     }
 }
 
