@@ -11,7 +11,7 @@ namespace {
 constexpr char ChoiceKey[] = "consent_records";
 /// Above the house adverts.
 constexpr int FormOrder = 9000;
-constexpr Vec2 PanelSize{940, 1320};
+constexpr Vec2 PanelSize{940, 1420};
 constexpr Vec2 AnswerSize{360, 144};
 
 constexpr char Explanation[] =
@@ -32,9 +32,16 @@ public:
 
     void ShowForm(Action<std::string> dismissed) override { Open("Your privacy", std::move(dismissed)); }
 
+    /// The same form, which also says what the player answered last and can be closed without a new answer.
     void ShowPrivacyOptionsForm(Action<std::string> dismissed) override
     {
-        Open("Privacy options", std::move(dismissed));
+        auto& panel = Open("Privacy options", dismissed);
+        const auto answer = ui::Label(panel, "Answer", theme::Aligned(theme::Body, TextAlign::Center), AnswerText(),
+                                      {PanelSize.x - 2 * theme::PanelPadding, 60});
+        answer->Object().AnchorBottom({0, theme::PanelPadding + AnswerSize.y + 2 * theme::Spacing});
+        const auto close = ui::CloseButton(panel, "Close");
+        close->Object().CenterAt({1, 1}, {-28, -28});
+        close->onClick.Add(this, [this, dismissed] { Dismiss(dismissed); });
     }
 
     bool IsPrivacyOptionsRequired() const override { return true; }
@@ -42,7 +49,15 @@ public:
     bool MayRecord() const override { return Prefs().GetInt(ChoiceKey, 0) == 1; }
 
 private:
-    void Open(const std::string& title, Action<std::string> dismissed)
+    static std::string AnswerText()
+    {
+        if (!Prefs().HasKey(ChoiceKey)) {
+            return "You have not answered yet.";
+        }
+        return Prefs().GetInt(ChoiceKey, 0) == 1 ? "Your answer now: Accept" : "Your answer now: Decline";
+    }
+
+    SceneObject& Open(const std::string& title, const Action<std::string>& dismissed)
     {
         if (form) {
             form->Destroy();
@@ -65,11 +80,17 @@ private:
         const auto accept = ui::SecondaryButton(row, "Accept", "Accept", AnswerSize);
         decline->onClick.Add(this, [this, dismissed] { Answer(false, dismissed); });
         accept->onClick.Add(this, [this, dismissed] { Answer(true, dismissed); });
+        return panel;
     }
 
     void Answer(bool accepted, const Action<std::string>& dismissed)
     {
         Prefs().SetInt(ChoiceKey, accepted ? 1 : 0);
+        Dismiss(dismissed);
+    }
+
+    void Dismiss(const Action<std::string>& dismissed)
+    {
         if (form) {
             form->Destroy();
             form = nullptr;

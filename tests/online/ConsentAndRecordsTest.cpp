@@ -1,5 +1,6 @@
 #include "TemporaryFolder.h"
 #include "content/levels/LevelData.h"
+#include "engine/ui/Text.h"
 #include "online/AnalyticsController.h"
 #include "online/RecordingAnalytics.h"
 #include "online/TracelinVondu.h"
@@ -143,6 +144,26 @@ TEST_F(Records, DeclineKeepsNothingAndAcceptKeepsEachEventWithItsParameters)
     const auto attribution = ReadSoon(file.parent_path() / "attribution.jsonl", "revenue");
     ASSERT_TRUE(attribution);
     EXPECT_NE(attribution->find(R"("network":"nimbra","mediation":1)"), std::string::npos) << *attribution;
+}
+
+TEST_F(Records, PrivacyOptionsSayTheAnswerGivenAndCloseWithoutANewOne)
+{
+    const auto answerShown = [this] {
+        VonduKaveo::ShowPrivacyOptionsForm(nullptr);
+        RunFrames(1);
+        return Find("Answer").Get<Text>()->GetText();
+    };
+    EXPECT_EQ(answerShown(), "You have not answered yet.");
+    Tap(Find("Decline"));
+    RunFrames(2);
+    EXPECT_EQ(answerShown(), "Your answer now: Decline");
+    Tap(Find("Close"));
+    RunFrames(2);
+    EXPECT_EQ(Prefs().GetInt("consent_records", -1), 0) << "closing keeps the answer";
+    EXPECT_EQ(answerShown(), "Your answer now: Decline");
+    Tap(Find("Accept"));
+    RunFrames(2);
+    EXPECT_EQ(answerShown(), "Your answer now: Accept");
 }
 
 TEST_F(Records, AFileStaysBoundedAndShrugsOffADiskThatRefuses)
