@@ -5,6 +5,7 @@
 #include "jigsaw/menus/GameplayMenuController.h"
 #include "jigsaw/menus/JigsawGamePlay.h"
 #include "jigsaw/menus/PuzzleOverlay.h"
+#include "jigsaw/menus/PuzzlePanel.h"
 #include "jigsaw/menus/PuzzlePiecesPanel.h"
 #include "jigsaw/services/SaveGameService.h"
 #include "support/Game.h"
@@ -122,6 +123,32 @@ TEST_F(PlayScreen, AHintThatTakesAPieceOnItsWayBackToTheTrayLeavesNoGap)
     for (const auto& child : tray.piecesParent->ChildRefs()) {
         EXPECT_TRUE(child->Get<PuzzlePiece>()) << "a gap is left: " << child->Name();
     }
+}
+
+TEST_F(PlayScreen, APieceLetGoAtTheEdgeOfTheBoardsViewLiesWhollyWithinIt)
+{
+    // A view a little smaller than the board's panel, as when a banner takes its place after the board was fitted.
+    SceneObject& viewObject = overlay->puzzlePanel->scrollRect->Object();
+    viewObject.SetSizeDelta(viewObject.SizeDelta() - Vec2(0, 150));
+    RunFrames(1);
+    const Rect view = viewObject.ScreenRect();
+    const Ref<PuzzlePiece> piece = PieceInSightInTheTray();
+    ASSERT_TRUE(piece);
+    const Vec2 from = piece->Object().ScreenRect().Center();
+    // Under the view's lower edge, over the boosters, and still over the board's panel.
+    const Vec2 target{view.x + view.width / 4, view.y - 15};
+    Down(from);
+    Slide(from + Vec2{0, 400}, 0.3);
+    Slide(target, 0.3);
+    Slide(target + (target - piece->Object().ScreenRect().Center()), 0.2);
+    ASSERT_LT(piece->Object().ScreenRect().Center().y, view.y);
+    Up();
+    RunSeconds(0.5);
+    ASSERT_EQ(piece->State(), PuzzlePieceState::Overlay);
+    const Rect shown = piece->TargetRectTransform().ScreenRect();
+    EXPECT_GE(shown.y, view.y - 0.5f);
+    EXPECT_LE(shown.Max().y, view.Max().y + 0.5f);
+    EXPECT_NEAR(piece->Object().ScreenRect().Center().x, target.x, 1);
 }
 
 } // namespace

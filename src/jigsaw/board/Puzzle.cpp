@@ -28,6 +28,8 @@ constexpr float RippleRadius = 9;
 constexpr float RippleSpeed = 10;
 constexpr float SnapPopScale = 1.08f;
 constexpr float SnapPopTime = 0.24f;
+/// How far the masks' blur reaches from an edge, with room to spare, in cells: about three and a half pixels.
+constexpr float BlurBand = 0.012f;
 /// How far from the board a saved piece may lie, in boards.
 constexpr float FarthestLoad = 4;
 
@@ -213,8 +215,9 @@ void Puzzle::GenerateMaskFromMesh()
     maxTextures = {(data.columns + perTexture.x - 1) / perTexture.x, (data.rows + perTexture.y - 1) / perTexture.y};
     totalTextureSize = Vec2i(data.columns, data.rows) * S::PuzzlePiecePixelResolution;
 
-    const Mesh mesh = textureToPuzzleJob->GetMesh();
-    Mesh blurMesh = S::BlurMaskSize > 0 ? textureToPuzzleJob->GetBlurMesh() : Mesh{};
+    const PuzzleMeshDataJob& job = *textureToPuzzleJob;
+    std::chrono::steady_clock::duration meshTime{};
+    std::size_t vertices = 0;
     const Vec2 meshSize = textureToPuzzleJob->MeshSize();
     const auto blur = Material::Create("JigsawPuzzle/Blur");
     const PuzzlePiece& model = *allPuzzlePieces.front();
@@ -223,8 +226,9 @@ void Puzzle::GenerateMaskFromMesh()
     const float k = std::sqrt(8.0f / float(data.columns));
     const Vec4 strength = model.highlightEffectStrength / 100.0f * k;
     const float s = PaddedCell();
-    // The outlines are drawn into one scratch texture, in its lower left corner when the mask is a smaller one.
-    RenderTexturePtr outlines;
+    // What the blur reads lies in one scratch texture. It reads only what was copied there for its mask, so the scratch
+    // is never cleared.
+    RenderTexturePtr scratch;
 
     for (int ty = 0; ty < maxTextures.y; ++ty) {
         for (int tx = 0; tx < maxTextures.x; ++tx) {
@@ -236,26 +240,20 @@ void Puzzle::GenerateMaskFromMesh()
                 glm::min(S::PuzzlePiecePixelResolution * perTexture * Vec2i(tx + 1, ty + 1), totalTextureSize);
             const Vec2i size = toPixel - fromPixel;
             const Rect window = Rect::Between(nearCorner, farCorner);
+            // The pieces of other masks would fall outside this one.
+            const Vec2i firstCell = perTexture * Vec2i(tx, ty);
+            const auto meshStart = std::chrono::steady_clock::now();
+            const Mesh mesh = job.GetMesh(firstCell, firstCell + perTexture);
+            meshTime += std::chrono::steady_clock::now() - meshStart;
+            vertices += mesh.vertices.size();
             auto mask = RenderTexture::Create(size, Texture::Format::OneChannel);
-            if (S::BlurMaskSize <= 0) {
-                mask->Draw(mesh, window, puzzleMeshMaterial.get());
-            } else {
-                if (outlines) {
-                    outlines->Clear();
-                } else {
-                    outlines = RenderTexture::Create(glm::min(S::MaxMaskTextureSize, totalTextureSize),
-                                                     Texture::Format::OneChannel);
+            mask->Draw(mesh, window, puzzleMeshMaterial.get());
+            if (S::BlurMaskSize > 0) {
+                if (!scratch) {
+                    scratch = RenderTexture::Create(glm::min(S::MaxMaskTextureSize, totalTextureSize),
+                                                    Texture::Format::OneChannel);
                 }
-                const Vec2 share = Vec2(size) / Vec2(outlines->Size());
-                const Rect scratchWindow{window.x, window.y, window.width / share.x, window.height / share.y};
-                outlines->Draw(mesh, scratchWindow, puzzleMeshMaterial.get());
-                blur->SetFloat("_BlurX", S::BlurMaskSize / std::ceil(window.width / s) * share.x);
-                blur->SetFloat("_BlurY", S::BlurMaskSize / std::ceil(window.height / s) * share.y);
-                // The blur is drawn only near the outlines: the mask starts clear, and a blur of clear stays clear.
-                for (Vertex& vertex : blurMesh.vertices) {
-                    vertex.uv = (vertex.position - scratchWindow.Min()) / scratchWindow.Size();
-                }
-                mask->Draw(blurMesh, window, blur.get(), outlines.get(), false);
+                BlurMask(*mask, window, {firstCell, firstCell + perTexture}, *scratch, *blur);
             }
             masks.push_back(mask);
             const auto material = Material::Create("JigsawPuzzle/Default");
@@ -265,6 +263,30 @@ void Puzzle::GenerateMaskFromMesh()
             puzzlePieceMaterials.push_back(material);
         }
     }
+    Log::Info("Mesh created in {}ms. Verts: {}", meshTime / std::chrono::milliseconds(1), vertices);
+}
+
+void Puzzle::BlurMask(RenderTexture& mask, const Rect& window, std::pair<Vec2i, Vec2i> cells, RenderTexture& scratch,
+                      Material& blur) const
+{
+    const PuzzleMeshDataJob& job = *textureToPuzzleJob;
+    const float s = PaddedCell();
+    // The blur changes only the pixels near an edge, so that is all it is drawn over; a strip a little wider is
+    // copied aside for it to read, into the scratch's lower left corner when the mask is a smaller one.
+    Mesh copyBand = job.GetRing(2 * BlurBand, 2 * BlurBand, cells.first, cells.second);
+    Mesh blurBand = job.GetRing(BlurBand, BlurBand, cells.first, cells.second);
+    const Vec2 share = Vec2(mask.Size()) / Vec2(scratch.Size());
+    const Rect scratchWindow{window.x, window.y, window.width / share.x, window.height / share.y};
+    for (Vertex& vertex : copyBand.vertices) {
+        vertex.uv = (vertex.position - window.Min()) / window.Size();
+    }
+    scratch.Draw(copyBand, scratchWindow, nullptr, &mask, false);
+    blur.SetFloat("_BlurX", S::BlurMaskSize / std::ceil(window.width / s) * share.x);
+    blur.SetFloat("_BlurY", S::BlurMaskSize / std::ceil(window.height / s) * share.y);
+    for (Vertex& vertex : blurBand.vertices) {
+        vertex.uv = (vertex.position - scratchWindow.Min()) / scratchWindow.Size();
+    }
+    mask.Draw(blurBand, window, &blur, &scratch, false);
 }
 
 void Puzzle::GeneratePuzzlePieces(std::size_t pooled)

@@ -37,7 +37,8 @@ void PuzzleMeshDataJob::Execute(int index)
     Piece& piece = pieces.at(index);
     piece.polygon = source->polygons.at(std::size_t(index));
     piece.anchorMin = piece.anchorMax = CellCentre;
-    std::vector<Vec2> outline;
+    std::vector<Vec2>& outline = piece.outline;
+    outline.clear();
     for (const Edge& edge : piece.polygon.edges) {
         const std::vector<Vec2> samples = Outline::SampleEdge(edge, maxPointsPerEdge);
         // An edge's last point is the next one's first.
@@ -48,7 +49,6 @@ void PuzzleMeshDataJob::Execute(int index)
         }
     }
     piece.points = Outline::Inflate(outline, PolygonStrength);
-    piece.blurPoints = Outline::Inflate(outline, PolygonStrength + BlurReach);
     piece.triangles = Outline::Triangulate(piece.points);
 }
 
@@ -61,40 +61,71 @@ void PuzzleMeshDataJob::Dispose()
 Mesh PuzzleMeshDataJob::GetMesh() const
 {
     const auto start = std::chrono::steady_clock::now();
-    Mesh mesh = Assemble(&Piece::points);
+    Mesh mesh = GetMesh({0, 0}, puzzleSize);
     Log::Info("Mesh created in {}ms. Verts: {}",
               (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1), mesh.vertices.size());
     return mesh;
 }
 
-Mesh PuzzleMeshDataJob::GetBlurMesh() const
+Mesh PuzzleMeshDataJob::GetMesh(Vec2i from, Vec2i to) const
 {
-    return Assemble(&Piece::blurPoints);
+    return Assemble(
+        [](const Piece& piece, std::vector<Vec2>& points, std::vector<std::uint32_t>& triangles) {
+            points = piece.points;
+            triangles = piece.triangles;
+        },
+        from, to);
 }
 
-Mesh PuzzleMeshDataJob::Assemble(std::vector<Vec2> Piece::* outline) const
+Mesh PuzzleMeshDataJob::GetRing(float inside, float outside, Vec2i from, Vec2i to) const
 {
-    // Each piece has its own stretch of the arrays, so the pieces are copied in on all cores.
-    std::vector<std::size_t> firstVertex(pieces.size() + 1, 0);
-    std::vector<std::size_t> firstIndex(pieces.size() + 1, 0);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        firstVertex[i + 1] = firstVertex[i] + pieces[i].points.size();
-        firstIndex[i + 1] = firstIndex[i] + pieces[i].triangles.size();
+    return Assemble(
+        [inside, outside](const Piece& piece, std::vector<Vec2>& points, std::vector<std::uint32_t>& triangles) {
+            const auto count = std::uint32_t(piece.outline.size());
+            points = Outline::Inflate(piece.outline, PolygonStrength - inside);
+            const std::vector<Vec2> beyond = Outline::Inflate(piece.outline, PolygonStrength + outside);
+            points.insert(points.end(), beyond.begin(), beyond.end());
+            for (std::uint32_t i = 0; i < count; ++i) {
+                const std::uint32_t next = (i + 1) % count;
+                triangles.insert(triangles.end(), {i, count + i, count + next, i, count + next, next});
+            }
+        },
+        from, to);
+}
+
+template <class PieceMesh>
+Mesh PuzzleMeshDataJob::Assemble(PieceMesh pieceMesh, Vec2i from, Vec2i to) const
+{
+    std::vector<const Piece*> chosen;
+    for (const Piece& piece : pieces) {
+        const Vec2i at = piece.polygon.location;
+        if (at.x >= from.x && at.y >= from.y && at.x < to.x && at.y < to.y) {
+            chosen.push_back(&piece);
+        }
+    }
+    // Each piece's part is made on its own and copied into its own stretch of the arrays, on all cores.
+    std::vector<std::vector<Vec2>> points(chosen.size());
+    std::vector<std::vector<std::uint32_t>> triangles(chosen.size());
+    Jobs::ForEach(int(chosen.size()), 8, [&pieceMesh, &chosen, &points, &triangles](int index) {
+        pieceMesh(*chosen[std::size_t(index)], points[std::size_t(index)], triangles[std::size_t(index)]);
+    });
+    std::vector<std::size_t> firstVertex(chosen.size() + 1, 0);
+    std::vector<std::size_t> firstIndex(chosen.size() + 1, 0);
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        firstVertex[i + 1] = firstVertex[i] + points[i].size();
+        firstIndex[i + 1] = firstIndex[i] + triangles[i].size();
     }
     Mesh mesh;
     mesh.vertices.resize(firstVertex.back());
     mesh.indices.resize(firstIndex.back());
-    Jobs::ForEach(int(pieces.size()), 8, [this, outline, &mesh, &firstVertex, &firstIndex](int index) {
-        const Piece& piece = pieces[std::size_t(index)];
-        const Vec2 corner = CellInLayout(piece);
-        const std::size_t vertex = firstVertex[std::size_t(index)];
-        const std::vector<Vec2>& points = piece.*outline;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            mesh.vertices[vertex + i].position = corner + points[i];
+    Jobs::ForEach(int(chosen.size()), 8, [&](int index) {
+        const auto i = std::size_t(index);
+        const Vec2 corner = CellInLayout(*chosen[i]);
+        for (std::size_t v = 0; v < points[i].size(); ++v) {
+            mesh.vertices[firstVertex[i] + v].position = corner + points[i][v];
         }
-        const std::size_t first = firstIndex[std::size_t(index)];
-        for (std::size_t i = 0; i < piece.triangles.size(); ++i) {
-            mesh.indices[first + i] = std::uint32_t(vertex) + piece.triangles[i];
+        for (std::size_t t = 0; t < triangles[i].size(); ++t) {
+            mesh.indices[firstIndex[i] + t] = std::uint32_t(firstVertex[i]) + triangles[i][t];
         }
     });
     return mesh;

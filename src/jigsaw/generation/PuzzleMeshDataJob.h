@@ -17,8 +17,6 @@ class PuzzleMeshDataJob {
 public:
     /// Outlines are pushed out by this much of a cell, so that placed pieces overlap and show no seam.
     static constexpr float PolygonStrength = 0.008f;
-    /// How much further the outlines of `GetBlurMesh` reach, past all that the masks' blur can touch.
-    static constexpr float BlurReach = 0.012f;
 
     int maxPointsPerEdge = JigsawSettings::PuzzleSettings::PointsPerEdge;
 
@@ -32,9 +30,11 @@ public:
 
     /// All pieces, in cells.
     Mesh GetMesh() const;
-    /// The same triangles with their outlines pushed out a little further: they cover every pixel that a blur of the
-    /// masks makes other than clear.
-    Mesh GetBlurMesh() const;
+    /// The pieces whose cells lie between `from` and `to` (not included), in cells.
+    Mesh GetMesh(Vec2i from, Vec2i to) const;
+    /// A strip along the outline of each piece whose cell lies between `from` and `to` (not included), from `inside`
+    /// within it to `outside` beyond it, in cells.
+    Mesh GetRing(float inside, float outside, Vec2i from, Vec2i to) const;
     /// The whole layout, in cells.
     Vec2 MeshSize() const { return Vec2(puzzleSize) * PaddedCell(); }
     /// The piece's bounds as a fraction of the layout.
@@ -52,15 +52,18 @@ private:
         Polygon polygon;
         Vec2 anchorMin{0, 0};
         Vec2 anchorMax{0, 0};
+        /// As sampled, before it is pushed out.
+        std::vector<Vec2> outline;
         std::vector<Vec2> points;
-        std::vector<Vec2> blurPoints;
         std::vector<std::uint32_t> triangles;
 
         Rect Bounds(Vec2 cellCorner, Vec2 whole) const;
     };
 
     float PaddedCell() const { return 1 + 2 * puzzlePiecePadding; }
-    Mesh Assemble(std::vector<Vec2> Piece::* outline) const;
+    /// Each piece's vertices and triangles, at its place in the layout.
+    template <class PieceMesh>
+    Mesh Assemble(PieceMesh pieceMesh, Vec2i from, Vec2i to) const;
     Vec2 CellInLayout(const Piece& piece) const;
 
     const PuzzleData* source = nullptr;

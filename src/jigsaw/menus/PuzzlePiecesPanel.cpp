@@ -257,6 +257,26 @@ Routine PuzzlePiecesPanel::ReturnToGap(Tween flight, Ref<PuzzlePiece> piece, Ref
     }
 }
 
+void PuzzlePiecesPanel::KeepInView(PuzzlePiece& piece) const
+{
+    if (!puzzlePanel || !puzzlePanel->scrollRect) {
+        return;
+    }
+    // The drag may roam the whole play screen, so that a piece can be taken back to the tray; where it is let go on
+    // the board, it must lie where the board is seen, tabs and all, and not under the bars or the boosters.
+    const Rect view = puzzlePanel->scrollRect->Object().WorldRect();
+    const Rect shown = piece.TargetRectTransform().WorldRect();
+    Vec2 offset{0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (shown.Min()[axis] < view.Min()[axis]) {
+            offset[axis] = view.Min()[axis] - shown.Min()[axis];
+        } else if (shown.Max()[axis] > view.Max()[axis]) {
+            offset[axis] = view.Max()[axis] - shown.Max()[axis];
+        }
+    }
+    piece.Object().SetWorldPosition(piece.Object().WorldPosition() + offset);
+}
+
 void PuzzlePiecesPanel::OnPuzzlePanelScaleUpdated(float scale)
 {
     for (const auto& data : movingPieces) {
@@ -307,6 +327,7 @@ void PuzzlePiecesPanel::OnPieceDrop(PointerEvent& event)
         piece.SetState(PuzzlePieceState::Overlay);
         KillTweens(piece.Object());
         piece.Object().SetScale(1);
+        KeepInView(piece);
         puzzle->CheckPuzzlePiece(piece);
     }
     if (data.placeholder) {

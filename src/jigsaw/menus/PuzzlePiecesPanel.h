@@ -64,6 +64,8 @@ private:
     void OnPieceDrop(PointerEvent& event);
     void CreateMovingPieceData(const PointerEvent& event, PuzzlePiece& piece, Vec2 offset);
     void TryUpdatePlaceholderForMovingPiece(MovingPieceData& data);
+    /// Brings a piece let go on the board wholly within the board's view.
+    void KeepInView(PuzzlePiece& piece) const;
     /// Once the piece has flown back, it takes the gap's place in the strip.
     Routine ReturnToGap(Tween flight, Ref<PuzzlePiece> piece, Ref<PuzzlePiecesPanelPlaceholder> gap);
     MovingPieceData* Find(const PointerEvent& event);
