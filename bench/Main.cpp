@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -202,6 +204,11 @@ int main(int argc, char** argv)
         return 1;
     }
     velmora::Log::SetEnabled(getenv("BENCH_LOG") != nullptr);
+    // The games that a bench runs log in with a login secret of their own, which stays out of the developer's home.
+    const auto state = std::filesystem::temp_directory_path() / ("velmora-bench-state-" + std::to_string(getpid()));
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
     velmora::FigureTable table;
     benchmark::RunSpecifiedBenchmarks(&table);
+    std::error_code ignored;
+    std::filesystem::remove_all(state, ignored);
 }
