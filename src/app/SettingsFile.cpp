@@ -9,6 +9,7 @@
 #include <charconv>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 namespace velmora {
 namespace {

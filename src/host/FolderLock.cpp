@@ -9,10 +9,11 @@
 namespace velmora::host {
 namespace {
 
+/// As the game opens its own: read-only, which also works on a file that may not be changed, and not through a link.
 int OpenLockFile(const std::filesystem::path& folder)
 {
     std::filesystem::create_directories(folder);
-    return open((folder / FolderLock::FileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    return open((folder / FolderLock::FileName).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
 } // namespace
