@@ -101,6 +101,9 @@ void TutorialController::CheckHint()
 void TutorialController::RunHand(Ref<GoalsPost> post)
 {
     isHandBusy = true;
+    // Out of sight until the strip has brought its piece into view, so that a scroll cut short by the player's finger,
+    // or a piece placed meanwhile, cannot leave it standing still over the picture.
+    hand->Object().SetActive(false);
     MoveContetnScr(
         post->id,
         {this, [this, post] {
