@@ -77,6 +77,10 @@ TEST_F(HouseAdverts, WithNoHintsLeftAWatchedRewardedAdvertGivesTheHintAndASkippe
     EXPECT_TRUE(player.SeesText("Reward earned"));
     player.Tap("CloseAdvert");
     player.UntilShown("hand", 5);
+    // The press that closed the advert is no touch on the level: the hand goes round until the player touches it,
+    // as for a hint from the count.
+    player.Wait(4);
+    EXPECT_TRUE(player.Sees("hand"));
 }
 
 TEST_F(HouseAdverts, AnAdvertLockedJigsawOpensAfterItsAdvert)
