@@ -210,9 +210,22 @@ TEST_F(HouseAdverts, TheSettingsNativeAdvertLeadsToTheModeItShowsFromTheHomeScre
     }
     EXPECT_GE(shown.size(), 2U);
 
+    // In a level it asks first, and staying leaves the level as it was.
     player.Tap("Tab 1");
     OpenFirstLevel();
+    openTheAdvert();
+    player.UntilShown("ConfirmBox");
+    player.Wait(0.6);
+    player.Tap("noBtn");
+    player.Wait(1);
+    EXPECT_EQ(player.Scene(), "GamePlay");
+    EXPECT_FALSE(player.Sees("ConfirmBox"));
+    player.Tap("SettingsBox/mainPanel/homeBtn");
+    player.Wait(0.6);
     const auto title = openTheAdvert();
+    player.UntilShown("ConfirmBox");
+    player.Wait(0.6);
+    player.Tap("yesBtn");
     player.UntilScene("HomeScene");
     player.Wait(0.5);
     EXPECT_TRUE(player.Sees(pageOf.at(title))) << title;
