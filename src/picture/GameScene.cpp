@@ -410,8 +410,8 @@ void GameScene::SetPointLevel(int point)
         // On the screen, which runs while the win screen is still coming up.
         StartRoutine(animPoint->UpdatePointUI(point));
     }
-    if (txtPoint) {
-        txtPoint->SetText(std::to_string(DataLevelSave::PointLevel));
+    if (animPoint) {
+        animPoint->ShowLevelPoints(DataLevelSave::PointLevel);
     }
 }
 

@@ -173,7 +173,7 @@ void BuildEmoji(SceneObject& screen, GameScene& scene)
 
 Ref<AnimPointUI> BuildPointsPanel(SceneObject& parent)
 {
-    auto& points = ui::Pill(parent, "PointsPanel", {360, 98});
+    auto& points = ui::Pill(parent, "PointsPanel", {AnimPointUI::Width, 98});
     ui::Icon(points, "icon", "trophy", 72)->Object().AnchorLeft({16, 0});
     const auto total = ui::Label(points, "txtTotalPoint", theme::Counter, "0");
     total->Object().AnchorLeft({104, 0});
