@@ -1,7 +1,9 @@
 #include "online/Native_Small_Static_Ad_Format.h"
 
+#include "core/home/HomeController.h"
 #include "core/home/HomeScene.h"
 #include "core/links/Links.h"
+#include "core/popups/ConfirmBox.h"
 #include "engine/assets/Sprites.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -159,9 +161,19 @@ void Native_Small_Static_Ad_Format::OnFailed()
 
 void Native_Small_Static_Ad_Format::GoToDestination()
 {
-    if (const auto tab = TabOf(destination)) {
-        HomeScene::GoToTab(*tab);
+    const auto tab = TabOf(destination);
+    if (!tab) {
+        return;
     }
+    // On the home screen the mode is one tab away. Anywhere else the player would leave a level or a chapter for it,
+    // which is theirs to choose.
+    if (HomeController::Instance && HomeController::Instance->homeScene) {
+        HomeScene::GoToTab(*tab);
+        return;
+    }
+    const int index = *tab;
+    ConfirmBox::Setup()->AddMessageYesNo("Leave this screen?", "The advert leads to " + Ad_Title->GetText() + ".",
+                                         {this, [index] { HomeScene::GoToTab(index); }}, {this, [] {}}, "Go", "Stay");
 }
 
 void Native_Small_Static_Ad_Format::ScheduleReload(double seconds)

@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "picture/DataLevelSave.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace velmora {
@@ -32,9 +34,22 @@ Routine AnimPointUI::UpdatePointUI(int point)
         TweenScale(*icon, IconBump, BumpTime).Yoyo();
         TweenScale(txtPoint->Object(), TextBump, BumpTime).Yoyo();
         txtPoint->SetText(std::to_string(std::min(shown, point)));
-        txtCurrentPointLevel->SetText(std::to_string(std::max(0, DataLevelSave::PointLevel)));
+        ShowLevelPoints(DataLevelSave::PointLevel);
     }
     txtPoint->SetText(std::to_string(point));
+    ShowLevelPoints(DataLevelSave::PointLevel);
+}
+
+void AnimPointUI::ShowLevelPoints(int left)
+{
+    if (!txtCurrentPointLevel) {
+        return;
+    }
+    const bool some = left > 0;
+    txtCurrentPointLevel->SetText(some ? fmt::format("+{}", left) : "");
+    txtCurrentPointLevel->Object().SetActive(some);
+    const Vec2 size = Object().SizeDelta();
+    Object().SetSizeDelta({some ? Width : TotalOnlyWidth, size.y});
 }
 
 void AnimPointUI::FlyStar()

@@ -14,6 +14,9 @@ public:
     static constexpr float StartDelay = 0.7f;
     static constexpr float StepTime = 0.3f;
     static constexpr int Step = 2;
+    /// The panel's width in reference pixels, with the level's figure and with the total alone.
+    static constexpr float Width = 360;
+    static constexpr float TotalOnlyWidth = 250;
 
     Ref<Text> txtPoint;
     /// Where the stars land.
@@ -25,6 +28,9 @@ public:
 
     /// `point` is the player's new total.
     Routine UpdatePointUI(int point);
+    /// Writes what the level has still to give as "+N" beside the total, or, once it has given all, takes that figure
+    /// away and narrows the panel to the total, where a bare 0 would say nothing.
+    void ShowLevelPoints(int left);
 
 private:
     void FlyStar();

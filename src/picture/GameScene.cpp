@@ -276,6 +276,9 @@ void GameScene::WinScene()
     winUI->SetActive(true);
     saveImageObj->SetActive(true);
     youSaveSuccessfullyTextObj->SetActive(false);
+    if (savedWhereObj) {
+        savedWhereObj->SetActive(false);
+    }
     TweenColor(*saveImageBtn->image, Color::White(), WinButtonsFade).Delay(WinButtonsDelay);
     TweenColor(*saveImageBtn->icon, Color::White(), WinButtonsFade).Delay(WinButtonsDelay);
     const auto advertBadge = saveImageBtn->Object().Find("iconAdsSave");
@@ -388,12 +391,21 @@ void GameScene::SaveFinalImageToGallery()
                                           [this] {
                                               youSaveSuccessfullyTextObj->SetActive(true);
                                               saveImageObj->SetActive(false);
+                                              ShowWhereSaved();
                                           }},
                                          {this, [this] {
                                               saveImageBtn->SetInteractable(true);
                                               FlyText(saveImageBtn->Object(), "The picture could not be saved.",
                                                       Warning);
                                           }});
+}
+
+void GameScene::ShowWhereSaved()
+{
+    if (savedWhereObj) {
+        savedWhereText->SetText("Saved as " + SaveImageToGallery::LastSavedForPlayer());
+        savedWhereObj->SetActive(true);
+    }
 }
 
 void GameScene::ScaleLevelWin(std::function<void()> finishScaleAction, int point)
@@ -410,8 +422,8 @@ void GameScene::SetPointLevel(int point)
         // On the screen, which runs while the win screen is still coming up.
         StartRoutine(animPoint->UpdatePointUI(point));
     }
-    if (txtPoint) {
-        txtPoint->SetText(std::to_string(DataLevelSave::PointLevel));
+    if (animPoint) {
+        animPoint->ShowLevelPoints(DataLevelSave::PointLevel);
     }
 }
 

@@ -46,6 +46,9 @@ public:
     Ref<Button> saveImageBtn;
     Ref<SceneObject> saveImageObj;
     Ref<SceneObject> youSaveSuccessfullyTextObj;
+    /// Says where the saved picture went.
+    Ref<SceneObject> savedWhereObj;
+    Ref<Text> savedWhereText;
     Ref<SceneObject> pieceCountObj;
     Ref<Text> numberPiece;
     Ref<Text> titleText;
@@ -100,6 +103,7 @@ protected:
 
 private:
     void FadeInWinButton(Button& button, std::function<void()> then);
+    void ShowWhereSaved();
 
     bool _isWatchSaveVideoAds = false;
     bool enableHintFocus = true;

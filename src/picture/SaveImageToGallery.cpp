@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 namespace velmora {
 namespace {
 
@@ -23,6 +25,7 @@ struct Fetching {
     bool running = false;
     /// Tells a fetch that was replaced from the one that replaced it.
     int generation = 0;
+    std::filesystem::path lastSaved;
 };
 
 Fetching& State()
@@ -108,25 +111,47 @@ void SaveImageToGallery::SaveThisImage(std::shared_ptr<const Bitmap> picture, co
                                        Action<> onSuccess, Action<> onFail)
 {
     const auto folder = Device::Current().PicturesFolder();
-    Jobs::Compute<bool>(
+    Jobs::Compute<std::filesystem::path>(
         [picture, folder, imageName] {
             const auto path = FreePathFor(folder, imageName);
             if (path.empty()) {
-                return false;
+                return path;
             }
             const auto written = Files::Write(path, EncodePng(*picture));
             if (!written) {
                 Log::Warning("The picture could not be saved: {}", written.error);
+                return std::filesystem::path();
             }
-            return static_cast<bool>(written);
+            return path;
         },
-        {onSuccess.GetOwner(), [onSuccess, onFail](std::optional<bool>& saved) {
-             if (saved && *saved) {
+        {onSuccess.GetOwner(), [onSuccess, onFail](std::optional<std::filesystem::path>& saved) {
+             if (saved && !saved->empty()) {
+                 State().lastSaved = *saved;
                  onSuccess();
              } else {
                  onFail();
              }
          }});
+}
+
+const std::filesystem::path& SaveImageToGallery::LastSaved()
+{
+    return State().lastSaved;
+}
+
+std::string SaveImageToGallery::ForPlayer(const std::filesystem::path& path, const std::filesystem::path& home)
+{
+    const auto inHome = path.lexically_relative(home);
+    if (home.empty() || inHome.empty() || *inHome.begin() == "..") {
+        return path.string();
+    }
+    return (std::filesystem::path("~") / inHome).string();
+}
+
+std::string SaveImageToGallery::LastSavedForPlayer()
+{
+    const char* home = std::getenv("HOME");
+    return ForPlayer(LastSaved(), home ? home : "");
 }
 
 std::filesystem::path SaveImageToGallery::FreePathFor(const std::filesystem::path& folder, std::string_view title)

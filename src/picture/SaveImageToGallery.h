@@ -31,6 +31,13 @@ public:
     static void SaveThisImage(std::shared_ptr<const Bitmap> picture, const std::string& imageName, Action<> onSuccess,
                               Action<> onFail);
 
+    /// The file that the latest save wrote; empty before the first.
+    static const std::filesystem::path& LastSaved();
+    /// A path as the player would type it, with the home folder written as "~".
+    static std::string ForPlayer(const std::filesystem::path& path, const std::filesystem::path& home);
+    /// Where the latest save went, for the player to read.
+    static std::string LastSavedForPlayer();
+
     /// A file of `folder` for a picture of that title that is not there yet: the title made safe, then "-2", "-3"...
     static std::filesystem::path FreePathFor(const std::filesystem::path& folder, std::string_view title);
 };

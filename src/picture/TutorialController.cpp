@@ -1,11 +1,13 @@
 #include "picture/TutorialController.h"
 
 #include "core/profile/UseProfile.h"
+#include "core/root/GameController.h"
 #include "engine/Time.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollView.h"
+#include "online/NimbraAds.h"
 #include "picture/GamePlayController.h"
 #include "picture/GameScene.h"
 #include "picture/GoalsPost.h"
@@ -30,6 +32,13 @@ Ref<Level> CurrentLevel()
 {
     const auto game = GamePlayController::Instance;
     return game ? game->level : nullptr;
+}
+
+/// A press on an advert, such as the one that closes it, is no touch on the level.
+bool AdvertOnScreen()
+{
+    const auto root = GameController::Instance;
+    return root && root->nimbraAds && root->nimbraAds->isShowingAds;
 }
 
 } // namespace
@@ -101,6 +110,9 @@ void TutorialController::CheckHint()
 void TutorialController::RunHand(Ref<GoalsPost> post)
 {
     isHandBusy = true;
+    // Out of sight until the strip has brought its piece into view, so that a scroll cut short by the player's finger,
+    // or a piece placed meanwhile, cannot leave it standing still over the picture.
+    hand->Object().SetActive(false);
     MoveContetnScr(
         post->id,
         {this, [this, post] {
@@ -150,7 +162,7 @@ void TutorialController::StartPulse()
 
 void TutorialController::Update()
 {
-    if (Input::PointerPressed()) {
+    if (Input::PointerPressed() && !AdvertOnScreen()) {
         _isReRun = false;
     }
     const auto level = CurrentLevel();

@@ -31,7 +31,9 @@
 namespace velmora {
 namespace {
 
-constexpr Vec2 HandOffset{0.22f, -0.18f};
+/// From a step button's middle to the fingertip, in world units: on its right rim, so that the hand lies beside the
+/// button and leaves the price below it in sight.
+constexpr Vec2 HandOffset{0.6f, 0.05f};
 constexpr Color DialogueTint = Color::Bytes(200, 191, 179);
 
 } // namespace
@@ -343,7 +345,6 @@ void GamePlayStoryCtrl::PointHandAtFirstStep()
     if (!hand || levelCtrl->way1Informs.empty() || !levelCtrl->way1Informs.front().btnStep) {
         return;
     }
-    // The fingertip rests on the button's lower right, clear of its picture and its price.
     hand->SetWorldPosition(levelCtrl->way1Informs.front().btnStep->Object().WorldPosition() + HandOffset);
     hand->SetActive(true);
 }

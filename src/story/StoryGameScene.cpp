@@ -364,7 +364,9 @@ Routine StoryGameScene::Win()
             animPoint->Object().SetActive(true);
             animPoint->StartRoutine(animPoint->UpdatePointUI(DataLevelSave::LocalPoint));
         }
-        txtPoint->SetText(std::to_string(DataLevelSave::PointLevel));
+        if (animPoint) {
+            animPoint->ShowLevelPoints(DataLevelSave::PointLevel);
+        }
         if (txtPoint->Object().Parent()) {
             txtPoint->Object().Parent()->SetActive(DataLevelSave::PointLevel > 0);
         }

@@ -19,6 +19,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -94,6 +96,33 @@ ChapterDocument ChapterDocument::Read(const Package& package)
     return chapter;
 }
 
+void StoryLevel::BuildSurround(SceneObject& root, const ChapterDocument& document, const Package& package)
+{
+    const auto backdrop = std::ranges::find_if(document.layers, [&document](const ChapterDocument::Layer& layer) {
+        return layer.step < 0 && layer.frame.x <= 0 && layer.frame.y <= 0 && layer.frame.width >= document.size.x &&
+               layer.frame.height >= document.size.y;
+    });
+    if (backdrop == document.layers.end()) {
+        return;
+    }
+    struct Side {
+        const char* name;
+        Vec2 shift;
+        Vec2 flip;
+    };
+    auto& surround = root.AddChild("Surround").Stretch();
+    // The corners, flipped both ways, meet a wide screen's top bar beside the copy above.
+    for (const auto& [name, shift, flip] :
+         {Side{"Above", {0, 1}, {1, -1}}, Side{"Below", {0, -1}, {1, -1}}, Side{"Left", {-1, 0}, {-1, 1}},
+          Side{"Right", {1, 0}, {-1, 1}}, Side{"AboveLeft", {-1, 1}, {-1, -1}}, Side{"AboveRight", {1, 1}, {-1, -1}},
+          Side{"BelowLeft", {-1, -1}, {-1, -1}}, Side{"BelowRight", {1, -1}, {-1, -1}}}) {
+        auto& copy = surround.AddChild(name);
+        copy.SetAnchors(shift, shift + Vec2{1, 1}).SetSizeDelta({0, 0});
+        copy.SetScale(flip);
+        copy.Add<Image>(package.GetSprite(backdrop->picture))->SetColor(SurroundTint);
+    }
+}
+
 std::shared_ptr<const Package> StoryLevel::LoadPackage(int chapter)
 {
     try {
@@ -120,6 +149,7 @@ Ref<StoryLevel> StoryLevel::Build(SceneObject& parent, std::shared_ptr<const Pac
     level->animCtrl = root.Add<NewAnimController>();
 
     const Vec2 size = document.size;
+    BuildSurround(root, document, *package);
     const auto place = [&](SceneObject& object, Rect frame) {
         object.SetAnchors({frame.x / size.x, frame.y / size.y},
                           {(frame.x + frame.width) / size.x, (frame.y + frame.height) / size.y});

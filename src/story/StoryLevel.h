@@ -106,6 +106,9 @@ public:
     /// Builds the chapter's picture, its skeletons and its targets under `parent`, which it fills.
     static Ref<StoryLevel> Build(SceneObject& parent, std::shared_ptr<const Package> package);
 
+    /// Dims the mirrored scenery around the picture, so that the picture itself stands out.
+    static constexpr Color SurroundTint = Color::Bytes(104, 98, 112);
+
     int Chapter() const { return bundle.levelId - ChapterDocument::ChapterBase; }
     /// Logs the start, hands the sequencer over and creates the step buttons.
     void Init();
@@ -113,6 +116,11 @@ public:
     WayInform GetWayInform(Target& target, bool stepButtonActive, int wayIn);
     /// Replays the stored progress.
     void UpdateDataStory();
+
+private:
+    /// A screen of another shape than the picture's leaves room beside it or above and below it. The scenery mirrored
+    /// at each edge fills that room, with no seam where it meets the picture.
+    static void BuildSurround(SceneObject& root, const ChapterDocument& document, const Package& package);
 };
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "core/effects/MoneyEffectController.h"
 #include "core/leaderboard/PopupRename.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -97,6 +98,23 @@ TEST_F(OtherPopups, ANameOutsideItsLimitsIsRefusedAndAnEmptyOneCloses)
     box->txtName->SetText("");
     box->Rename();
     EXPECT_FALSE(box->Object().IsActive());
+}
+
+TEST_F(OtherPopups, ANameLeavesOutWhatItsTypefaceCannotDrawAndSaysSo)
+{
+    RunUntilScene("HomeScene");
+    const auto box = PopupRename::Setup({});
+    box->Show();
+    RunSeconds(0.6);
+    if (Font::CanDraw(U'\U0001F600')) {
+        GTEST_SKIP() << "this machine has a typeface that draws emoji";
+    }
+    Tap("txtName");
+    Type("Pip \U0001F600 Zoë");
+    EXPECT_EQ(box->txtName->GetText(), "Pip  Zoë");
+    const auto& pool = MoneyEffectController::Instance->poolEffect;
+    ASSERT_FALSE(pool.empty());
+    EXPECT_EQ(pool.back()->textContent->GetText(), "Emoji cannot be shown in a name, so it was left out");
 }
 
 TEST_F(OtherPopups, EnterInTheNameFieldSavesAsTheButtonDoes)

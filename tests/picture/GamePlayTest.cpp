@@ -16,6 +16,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -233,6 +235,33 @@ TEST_F(PictureLevel, AHintSpendsOneAndShowsTheHand)
     EXPECT_EQ(Prefs().GetInt("item_hint"), 1);
     EXPECT_TRUE(Controller().tutorialController->hand->Object().IsActive());
     EXPECT_EQ(scene.txtHint->GetText(), "1");
+}
+
+TEST_F(PictureLevel, AHintHandWhoseStripScrollAFingerStopsGoesAway)
+{
+    Prefs().SetInt("item_hint", 2);
+    Open();
+    // The piece that the hand shows goes to the strip's far end, so that each run of the hand begins with a scroll.
+    auto& level = Playing();
+    const auto& posts = level.currentGrass->lsGoalsPost;
+    const auto post = std::ranges::find_if(posts, [](const Ref<GoalsPost>& open) { return !open->wasActive; });
+    ASSERT_NE(post, posts.end());
+    Controller().SwapPos(*(*post)->piece, *level.pieces.back());
+    RunSeconds(1);
+    auto& scene = *Controller().gameScene;
+    Tap(scene.hintBtn->Object());
+    auto& hand = Controller().tutorialController->hand->Object();
+    const Vec2 goal = (*post)->Position();
+    const auto nearItsPost = [&] {
+        const Vec2 at = hand.WorldPosition();
+        return hand.IsActive() && glm::distance(at, goal) < 0.15f;
+    };
+    ASSERT_TRUE(RunUntil(nearItsPost));
+    // The hand reaches its post and goes round again: a finger on the strip stops the scroll that begins that round.
+    RunSeconds(0.5);
+    Tap(scene.controller->Object());
+    RunSeconds(3);
+    EXPECT_FALSE(hand.IsActive()) << "the hand stands still over its post";
 }
 
 TEST_F(PictureLevel, ThePictureLiesWhereTheBakerChecksThatEveryPostCanBeReached)

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 
 #include <thread>
+#include <tuple>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -91,6 +93,21 @@ TEST_F(FinishedPicture, ASecondSaveOverwritesNothing)
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(files[0].filename(), "Level_1-2.png");
     EXPECT_EQ(files[1].filename(), "Level_1.png");
+    EXPECT_EQ(SaveImageToGallery::LastSaved(), files[0]) << "the win screen names the file just written";
+}
+
+TEST(SavedPictureNames, AreShownWithTheHomeFolderAsATilde)
+{
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"/home/ann/Pictures/Velmora/Level_1.png", "/home/ann", "~/Pictures/Velmora/Level_1.png"},
+        {"/home/ann/Pictures/Velmora/Level_1.png", "/home/ann/", "~/Pictures/Velmora/Level_1.png"},
+        {"/home/annie/Level_1.png", "/home/ann", "/home/annie/Level_1.png"},
+        {"/data/Pictures/Level_1.png", "/home/ann", "/data/Pictures/Level_1.png"},
+        {"/data/Pictures/Level_1.png", "", "/data/Pictures/Level_1.png"},
+    };
+    for (const auto& [path, home, shown] : cases) {
+        EXPECT_EQ(SaveImageToGallery::ForPlayer(path, home), shown) << path << " in " << home;
+    }
 }
 
 TEST(SavedPictureNames, StayInTheFolderWhateverTheTitle)

@@ -77,6 +77,10 @@ TEST_F(HouseAdverts, WithNoHintsLeftAWatchedRewardedAdvertGivesTheHintAndASkippe
     EXPECT_TRUE(player.SeesText("Reward earned"));
     player.Tap("CloseAdvert");
     player.UntilShown("hand", 5);
+    // The press that closed the advert is no touch on the level: the hand goes round until the player touches it,
+    // as for a hint from the count.
+    player.Wait(4);
+    EXPECT_TRUE(player.Sees("hand"));
 }
 
 TEST_F(HouseAdverts, AnAdvertLockedJigsawOpensAfterItsAdvert)
@@ -206,9 +210,22 @@ TEST_F(HouseAdverts, TheSettingsNativeAdvertLeadsToTheModeItShowsFromTheHomeScre
     }
     EXPECT_GE(shown.size(), 2U);
 
+    // In a level it asks first, and staying leaves the level as it was.
     player.Tap("Tab 1");
     OpenFirstLevel();
+    openTheAdvert();
+    player.UntilShown("ConfirmBox");
+    player.Wait(0.6);
+    player.Tap("noBtn");
+    player.Wait(1);
+    EXPECT_EQ(player.Scene(), "GamePlay");
+    EXPECT_FALSE(player.Sees("ConfirmBox"));
+    player.Tap("SettingsBox/mainPanel/homeBtn");
+    player.Wait(0.6);
     const auto title = openTheAdvert();
+    player.UntilShown("ConfirmBox");
+    player.Wait(0.6);
+    player.Tap("yesBtn");
     player.UntilScene("HomeScene");
     player.Wait(0.5);
     EXPECT_TRUE(player.Sees(pageOf.at(title))) << title;

@@ -87,6 +87,8 @@ TEST(OnlinePlay, TwoDevicesRankEachOtherAndAWipedDeviceGetsItsLevelsBack)
     // A new name for Bob, seen on Ann's device at her next start.
     bob->Tap("renameBtn");
     bob->UntilShown("PopupRename");
+    // Until it has grown, as a player waits to see where the field is.
+    bob->Wait(0.6);
     bob->Tap("txtName");
     bob->Type("Bramble");
     bob->Tap("confirmBtn");

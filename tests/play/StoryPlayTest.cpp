@@ -111,6 +111,8 @@ TEST_F(Story, ANewPlayerMendsTheCampPlaysItsPictureRunsOutAndEarnsMore)
     ReadDialogue();
     EXPECT_TRUE(player.Sees("hand"));
     EXPECT_TRUE(player.Sees("Step 0"));
+    EXPECT_FALSE(player.Find("hand").rect.Overlaps(player.Find("Step 0/Face/jigsawGroup").rect))
+        << "the hand hides the step's price";
     EXPECT_FALSE(player.Sees("Step 1"));
 
     Pay(0);

@@ -3,6 +3,7 @@
 #include "support/Player.h"
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +158,47 @@ TEST_P(EverySize, WithNoBannerEachScreenTakesTheBannersRoomAndLeavesNoStrip)
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, EverySize,
                          testing::Values(WindowSize{540, 960}, WindowSize{1080, 2400}, WindowSize{1536, 2048}),
+                         SizeName);
+
+/// The shapes of screen at which the story's picture once stood among bare bands.
+class StorySize : public testing::TestWithParam<WindowSize> {
+protected:
+    Player player{{"--size", fmt::format("{}x{}", GetParam().width, GetParam().height)}};
+};
+
+TEST_P(StorySize, TheSceneReachesEveryEdgeAndTheDialogueStaysOverItsSky)
+{
+    player.UntilScene("StoryGamePlay");
+    player.UntilShown("skipTextBtn");
+    player.Wait(1.5);
+    const Rect screen = player.Find("Canvas/Screen").rect;
+    const Rect picture = player.Find("levelParentCanvas").rect;
+    // The picture and its mirrored surround, as far as they lie on the screen.
+    Vec2 low = picture.Min();
+    Vec2 high = picture.Max();
+    for (const char* side : {"Surround/Above", "Surround/Below", "Surround/Left", "Surround/Right"}) {
+        if (const auto copy = player.TryFind(side)) {
+            const Vec2 corner = copy->rect.Min() + copy->rect.Size();
+            low = glm::min(low, glm::min(copy->rect.Min(), corner));
+            high = glm::max(high, glm::max(copy->rect.Min(), corner));
+        }
+    }
+    // Between the black bars no band of bare background is left, on any side.
+    EXPECT_LE(low.y, player.Find("topBlackRect").rect.Max().y + 0.5f);
+    EXPECT_GE(high.y, player.Find("botBlackRect").rect.y - 0.5f);
+    EXPECT_LE(low.x, screen.x + 0.5f);
+    EXPECT_GE(high.x, screen.Max().x - 0.5f);
+
+    // Mara, Pip and the goose stand on the ground in the lower part of the picture, which the words leave in sight.
+    const Rect words = player.Find("chatBox/rect").rect;
+    EXPECT_LE(words.Max().y, picture.y + picture.height * 0.4f)
+        << "the dialogue reaches " << words.Max().y << " over a picture from " << picture.y;
+    EXPECT_GE(words.y, player.Find("topBlackRect").rect.Max().y - 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, StorySize,
+                         testing::Values(WindowSize{540, 960}, WindowSize{720, 1600}, WindowSize{1600, 1000},
+                                         WindowSize{800, 700}, WindowSize{400, 1000}),
                          SizeName);
 
 TEST(WindowResize, TheGridsOfPicturesAndJigsawsFollowAWindowThatWidensAndNarrows)

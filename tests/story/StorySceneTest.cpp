@@ -194,7 +194,12 @@ TEST_F(StoryScene, AChapterStoredAsDoneIsWonOnceAfterItsReplay)
     EXPECT_TRUE(IsShown("PointsPanel"));
     EXPECT_GT(DataLevelSave::LocalPoint, 0);
     EXPECT_EQ(Story()->storyGameScene->animPoint->txtPoint->GetText(), std::to_string(DataLevelSave::LocalPoint));
-    EXPECT_EQ(Story()->storyGameScene->txtPoint->GetText(), std::to_string(std::max(0, DataLevelSave::PointLevel)));
+    // What the chapter has still to give reads as points to come, and a bare 0 is not shown at all.
+    const int left = DataLevelSave::PointLevel;
+    EXPECT_EQ(IsShown("PointsPanel/txtPoint"), left > 0);
+    if (left > 0) {
+        EXPECT_EQ(Story()->storyGameScene->txtPoint->GetText(), "+" + std::to_string(left));
+    }
 }
 
 TEST_F(StoryScene, ADoneStepPlaysItsChangeOnceThenLoopsItsEndAndLetsTheChapterGoOnASecondLater)

@@ -43,6 +43,11 @@ void PopupRename::Say(const std::string& message, Color color) const
     }
 }
 
+void PopupRename::SayUndrawable()
+{
+    Say("Emoji cannot be shown in a name, so it was left out", Color{1, 0, 0, 1});
+}
+
 void PopupRename::Rename()
 {
     MusicManager::Click();

@@ -26,6 +26,8 @@ public:
     /// Opens the popup, made on first use.
     static Ref<PopupRename> Setup(Action<> onSuccess);
     void Rename();
+    /// Tells the player that what the name's typeface cannot draw, such as an emoji, was left out.
+    void SayUndrawable();
 
     /// Counted as UTF-16 units, as the limits always were.
     static int Length(std::string_view text);

@@ -41,6 +41,8 @@ public:
     static Font& Main();
     /// The first face that has the character, opening the system's as far as that takes; the main one if none has.
     static Font& For(char32_t character);
+    /// Whether any face, the game's or the system's, has the character, so that it is drawn and not shown as a box.
+    static bool CanDraw(char32_t character) { return For(character).Has(character); }
 
     /// Null when the file is no font.
     static std::unique_ptr<Font> Open(const std::filesystem::path& file);

@@ -1,5 +1,7 @@
 #include "engine/ui/TextField.h"
 
+#include "engine/text/Font.h"
+#include "engine/text/Shaping.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 
@@ -73,16 +75,25 @@ void TextField::Blur()
 void TextField::Type(std::string_view typed)
 {
     const std::size_t sizeBefore = value.size();
+    bool undrawable = false;
     for (std::size_t i = 0; i < typed.size(); i = NextCharacter(typed, i)) {
         const auto character = typed.substr(i, NextCharacter(typed, i) - i);
-        if (Accepts(character)) {
-            value.insert(caretIndex, character);
-            caretIndex += character.size();
+        if (!Accepts(character)) {
+            continue;
         }
+        if (!Draws(character)) {
+            undrawable = true;
+            continue;
+        }
+        value.insert(caretIndex, character);
+        caretIndex += character.size();
     }
     if (value.size() != sizeBefore) {
         Show();
         onValueChanged(value);
+    }
+    if (undrawable) {
+        onUndrawable();
     }
 }
 
@@ -150,6 +161,12 @@ bool TextField::Accepts(std::string_view character) const
         return !beforeSign && ((first >= '0' && first <= '9') || (first == '-' && caretIndex == 0));
     }
     return true;
+}
+
+bool TextField::Draws(std::string_view character) const
+{
+    std::size_t byte = 0;
+    return !drawableOnly || Font::CanDraw(TakeCharacter(character, byte));
 }
 
 void TextField::Erase(std::size_t from, std::size_t to)

@@ -26,12 +26,16 @@ public:
     Content content = Content::Any;
     /// The most characters that can be typed.
     int characterLimit = 256;
+    /// Leaves out typed characters that no typeface can draw, such as emoji, rather than showing boxes for them.
+    bool drawableOnly = false;
 
     Event<const std::string&> onValueChanged;
     /// On enter.
     Event<const std::string&> onSubmit;
     /// Whenever it loses the keyboard.
     Event<const std::string&> onEndEdit;
+    /// When `drawableOnly` has left out something typed.
+    Event<> onUndrawable;
 
     const std::string& GetText() const { return value; }
     void SetText(std::string text);
@@ -53,6 +57,7 @@ protected:
 
 private:
     bool Accepts(std::string_view character) const;
+    bool Draws(std::string_view character) const;
     void Erase(std::size_t from, std::size_t to);
     void Show();
     Routine Blink();

@@ -32,6 +32,8 @@ constexpr float BoosterClearance = 8;
 /// The least gap between a booster and the screen's side.
 constexpr float SideGap = 8;
 constexpr float EmojiSize = 180;
+constexpr float SavedWhereWidth = 1000;
+constexpr float SavedWhereHeight = 80;
 
 /// Keeps the shuffle and hint buttons off the picture where the screen has room for them: a wide screen moves them
 /// into the margins beside it, and a tall one lifts the picture above them, or as near it as the spare height allows.
@@ -148,6 +150,13 @@ void BuildWinScreen(SceneObject& screen, GameScene& scene)
     saved.AnchorCenter({340, 0});
     ui::Label(saved, "Text", theme::Body, "Saved!");
     scene.youSaveSuccessfullyTextObj = saved;
+    // Above the buttons, over the band that the boosters leave free at the win.
+    auto& where = ui::Pill(win, "savedWhereObj", {SavedWhereWidth, SavedWhereHeight});
+    where.AnchorTop({0, SavedWhereHeight + theme::Spacing});
+    scene.savedWhereText = ui::Label(where, "Text", theme::Sized(theme::Caption, 30), "",
+                                     {SavedWhereWidth - 2 * theme::Margin, SavedWhereHeight - 16});
+    scene.savedWhereObj = where;
+    where.SetActive(false);
 
     scene.animPoint = BuildPointsPanel(*scene.fillProgressObj->Parent());
     // Where the region's progress was, which the win screen hides.
@@ -173,7 +182,7 @@ void BuildEmoji(SceneObject& screen, GameScene& scene)
 
 Ref<AnimPointUI> BuildPointsPanel(SceneObject& parent)
 {
-    auto& points = ui::Pill(parent, "PointsPanel", {360, 98});
+    auto& points = ui::Pill(parent, "PointsPanel", {AnimPointUI::Width, 98});
     ui::Icon(points, "icon", "trophy", 72)->Object().AnchorLeft({16, 0});
     const auto total = ui::Label(points, "txtTotalPoint", theme::Counter, "0");
     total->Object().AnchorLeft({104, 0});

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/widgets/Widgets.h"
 #include "foundations/pools/PoolingManager.h"
 #include "foundations/scenes/LoadSceneManager.h"
@@ -35,11 +36,26 @@ constexpr float ProgressHeight = 90;
 /// The upper bar hides the top bar and the progress whole, rather than cutting the markers through.
 constexpr float TopLetterboxHeight = ProgressTop + ProgressHeight;
 constexpr float BottomLetterboxHeight = 200;
+/// From the screen's top to the dialogue's: clear of the upper bar and of the speaker's ribbon over the panel's edge.
+constexpr float DialogueTop = TopLetterboxHeight + 60;
 constexpr float FlyingPieceSize = 80;
 /// The glow around a step button reaches this far beyond it.
 constexpr float AuraShare = 1.6f;
 constexpr float EffectTime = 0.6f;
 constexpr Color ViewTint = Color::Bytes(200, 191, 179);
+
+/// Scales the chapter's picture to the largest size at which its room still holds it whole.
+class PictureFit : public LayoutRule {
+public:
+    Ref<SceneObject> picture;
+
+protected:
+    void Apply() override
+    {
+        const Vec2 room = Object().Size();
+        picture->SetScale(std::min(room.x / PictureSize.x, room.y / PictureSize.y));
+    }
+};
 
 Ref<GameTool::BasePooling> BuildStepButton(SceneObject& parent)
 {
@@ -136,7 +152,8 @@ void BuildDialogue(SceneObject& screen, StoryGameScene& scene, GamePlayStoryCtrl
     auto& panel = ui::Card(box, "rect", DialogueSize);
     // A tap on the words goes on too, as a tap anywhere else does: the panel lets presses through to the skip button.
     panel.Get<Image>()->raycastTarget = false;
-    panel.AnchorBottom({0, 120}).SetAnchoredPosition({GenText::OffScreen, 120});
+    // Just below the upper bar, over the sky: the ones it speaks of stand on the ground below.
+    panel.AnchorTop({0, -DialogueTop}).SetAnchoredPosition({GenText::OffScreen, -DialogueTop});
     // Parked out of sight until a dialogue starts: on a wide screen its parking place is not far enough out.
     panel.SetActive(false);
     text->rect = panel;
@@ -211,10 +228,11 @@ void BuildStoryGamePlay(SceneObject& stage)
     const auto tint = ui::Fill(back, "viewPort", ViewTint.WithAlpha(0.35f));
     scene->viewPort = tint;
 
-    // In the middle of the room below the progress, so that a tall screen has a band of the same size above the
-    // picture and below it, and not one wide empty band above.
-    auto& picture =
-        screen.AddChild("levelParentCanvas").SetSize(PictureSize).AnchorCenter({0, -TopLetterboxHeight / 2});
+    // In the middle of the room below the progress, as large as it can be there while whole; its mirrored surround
+    // fills the rest of a screen of another shape.
+    auto& room = ui::Area(screen, "PictureRoom", {.top = TopLetterboxHeight});
+    auto& picture = room.AddChild("levelParentCanvas").SetSize(PictureSize).AnchorCenter();
+    room.Add<PictureFit>()->picture = picture;
     scene->levelParentCanvas = picture;
     scene->rectMask = picture;
     scene->rectMid = picture;

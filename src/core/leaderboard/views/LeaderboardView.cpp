@@ -25,6 +25,13 @@ constexpr float OwnCardHeight = 170;
 /// Clear of the selected tab, which stands above the tab bar.
 constexpr float OwnCardLift = 40;
 
+/// The rename popup: its panel's size, how far its middle stands above the screen's, the height of its hint and the
+/// gap above and below that hint.
+constexpr Vec2 RenameSize{920, 936};
+constexpr float RenameLift = 152;
+constexpr float RenameHintHeight = 130;
+constexpr float RenameGap = 10;
+
 /// Gold, silver and bronze.
 constexpr std::array PlaceColors{theme::Gold, Color::Hex(0xd9d4cc), Color::Hex(0xd99a62)};
 constexpr std::array PlaceHeights{140.0f, 100.0f, 76.0f};
@@ -175,19 +182,24 @@ Ref<LeaderBoardUI> BuildLeaderboardPage(SceneObject& parent)
 
 Ref<PopupRename> BuildPopupRename(SceneObject& parent)
 {
+    // The popup's messages rise from the middle of the screen, so the panel stands higher than a popup's usual place,
+    // with the name above the band that they cross and the button below it.
     const auto frame =
-        ui::PopupFrame(parent, "PopupRename", {.title = "Your Name", .size = {920, 720}, .closeButton = "closeBtn"});
+        ui::PopupFrame(parent, "PopupRename", {.title = "Your Name", .size = RenameSize, .closeButton = "closeBtn"});
+    frame.panel.AnchorCenter({0, RenameLift});
     auto box = frame.root.Add<PopupRename>();
     box->mainPanel = &frame.panel;
     box->closeBtn = frame.closeButton;
     box->closeBtn->onClick.Add(box.Get(), &PopupRename::Close);
     ui::Label(frame.body, "Hint", theme::Aligned(theme::Body, TextAlign::Center),
-              "How other players see you on the leaderboard: 3 to 20 characters", {760, 130})
+              "Your name on the leaderboard: 3 to 20 characters, and no emoji", {760, RenameHintHeight})
         ->Object()
-        .AnchorTop({0, -20});
+        .AnchorTop({0, -RenameGap});
     box->txtName = ui::InputField(frame.body, "txtName", "A name", 700);
     box->txtName->characterLimit = 40;
-    box->txtName->Object().AnchorTop({0, -200});
+    box->txtName->drawableOnly = true;
+    box->txtName->onUndrawable.Add(box.Get(), &PopupRename::SayUndrawable);
+    box->txtName->Object().AnchorTop({0, -(2 * RenameGap + RenameHintHeight)});
     box->confirmBtn = ui::PrimaryButton(frame.body, "confirmBtn", "Save", {400, 144});
     box->confirmBtn->Object().AnchorBottom();
     box->confirmBtn->onClick.Add(box.Get(), &PopupRename::Rename);
