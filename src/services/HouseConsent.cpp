@@ -11,7 +11,9 @@ namespace {
 constexpr char ChoiceKey[] = "consent_records";
 /// Above the house adverts.
 constexpr int FormOrder = 9000;
-constexpr Vec2 PanelSize{940, 1420};
+constexpr Vec2 PanelSize{940, 1320};
+/// The options say the answer given too, above the buttons.
+constexpr float AnswerRoom = 100;
 constexpr Vec2 AnswerSize{360, 144};
 
 constexpr char Explanation[] =
@@ -35,7 +37,7 @@ public:
     /// The same form, which also says what the player answered last and can be closed without a new answer.
     void ShowPrivacyOptionsForm(Action<std::string> dismissed) override
     {
-        auto& panel = Open("Privacy options", dismissed);
+        auto& panel = Open("Privacy options", dismissed, AnswerRoom);
         const auto answer = ui::Label(panel, "Answer", theme::Aligned(theme::Body, TextAlign::Center), AnswerText(),
                                       {PanelSize.x - 2 * theme::PanelPadding, 60});
         answer->Object().AnchorBottom({0, theme::PanelPadding + AnswerSize.y + 2 * theme::Spacing});
@@ -57,7 +59,7 @@ private:
         return Prefs().GetInt(ChoiceKey, 0) == 1 ? "Your answer now: Accept" : "Your answer now: Decline";
     }
 
-    SceneObject& Open(const std::string& title, const Action<std::string>& dismissed)
+    SceneObject& Open(const std::string& title, const Action<std::string>& dismissed, float extraHeight = 0)
     {
         if (form) {
             form->Destroy();
@@ -66,7 +68,8 @@ private:
         root.KeepAcrossScenes();
         form = &root;
         ui::Fill(root, "Dim", theme::Dim)->raycastTarget = true;
-        auto& panel = ui::Panel(root, "Panel", PanelSize).AnchorCenter({0, theme::BannerHeight / 2});
+        auto& panel =
+            ui::Panel(root, "Panel", PanelSize + Vec2{0, extraHeight}).AnchorCenter({0, theme::BannerHeight / 2});
         auto& disc = ui::Circle(panel, "Disc", 200, theme::Cream)->Object().AnchorTop({0, -theme::PanelPadding});
         ui::Icon(disc, "Icon", "book", 130);
         ui::Label(panel, "Title", theme::Title, title)->Object().AnchorTop({0, -300});
