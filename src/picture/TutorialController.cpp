@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -107,40 +108,49 @@ void TutorialController::CheckHint()
     }
 }
 
-void TutorialController::RunHand(Ref<GoalsPost> post)
+void TutorialController::RunHand(Ref<GoalsPost> post, bool again)
 {
     isHandBusy = true;
-    // Out of sight until the strip has brought its piece into view, so that a scroll cut short by the player's finger,
-    // or a piece placed meanwhile, cannot leave it standing still over the picture.
-    hand->Object().SetActive(false);
-    MoveContetnScr(
-        post->id,
-        {this, [this, post] {
-             if (!post || !post->piece) {
-                 return;
-             }
-             blockHint->SetActive(false);
-             auto& handObject = hand->Object();
-             handObject.SetActive(true);
-             hand->SetColor(Color{0, 0, 0, 0});
-             TweenColor(*hand, Color::White(), HandFadeTime);
-             handObject.MoveToFront();
-             const Vec2 from = post->piece->Object().WorldPosition();
-             const Vec2 to = post->Position();
-             handObject.SetWorldPosition(from);
-             const float seconds = glm::distance(from, to) / HandSpeed;
-             TweenWorldPosition(handObject, to, seconds).Eased(Ease::InOutSine).OnComplete(this, [this, post, from] {
-                 if (_isReRun && post && !post->wasActive) {
-                     RunHand(post);
-                     return;
-                 }
-                 isHandBusy = false;
-                 TweenColor(*hand, Color{1, 1, 1, 0}, HandFadeTime).OnComplete(this, [this, from] {
-                     hand->Object().SetActive(false);
-                     hand->Object().SetWorldPosition(from);
-                 });
-             });
-         }});
+    waitingAtPost = again;
+    MoveContetnScr(post->id, {this, [this, post, again] {
+                                  // Sent away by a touch while it waited.
+                                  if (again && !std::exchange(waitingAtPost, false)) {
+                                      return;
+                                  }
+                                  if (post && post->piece) {
+                                      Travel(post);
+                                  }
+                              }});
+}
+
+void TutorialController::Travel(Ref<GoalsPost> post)
+{
+    blockHint->SetActive(false);
+    auto& handObject = hand->Object();
+    handObject.SetActive(true);
+    hand->SetColor(Color{0, 0, 0, 0});
+    TweenColor(*hand, Color::White(), HandFadeTime);
+    handObject.MoveToFront();
+    handStart = post->piece->Object().WorldPosition();
+    const Vec2 to = post->Position();
+    handObject.SetWorldPosition(handStart);
+    const float seconds = glm::distance(handStart, to) / HandSpeed;
+    TweenWorldPosition(handObject, to, seconds).Eased(Ease::InOutSine).OnComplete(this, [this, post] {
+        if (_isReRun && post && !post->wasActive) {
+            RunHand(post, true);
+            return;
+        }
+        FadeHandOut();
+    });
+}
+
+void TutorialController::FadeHandOut()
+{
+    isHandBusy = false;
+    TweenColor(*hand, Color{1, 1, 1, 0}, HandFadeTime).OnComplete(this, [this] {
+        hand->Object().SetActive(false);
+        hand->Object().SetWorldPosition(handStart);
+    });
 }
 
 void TutorialController::ResetAnimHint()
@@ -164,6 +174,10 @@ void TutorialController::Update()
 {
     if (Input::PointerPressed() && !AdvertOnScreen()) {
         _isReRun = false;
+        // A touch may stop the strip's scroll, or place the piece, and the round would then never begin.
+        if (std::exchange(waitingAtPost, false)) {
+            FadeHandOut();
+        }
     }
     const auto level = CurrentLevel();
     if (UseProfile::CurrentLevel() < 2 || !level || level->isWin) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Maths.h"
 #include "engine/events/Action.h"
 #include "engine/scene/Component.h"
 
@@ -43,10 +44,18 @@ protected:
     void Update() override;
 
 private:
-    void RunHand(Ref<GoalsPost> post);
+    /// `again` for a round after the first, which begins with the hand still at its post.
+    void RunHand(Ref<GoalsPost> post, bool again = false);
+    /// Shows the hand on the post's piece and moves it to the post.
+    void Travel(Ref<GoalsPost> post);
+    void FadeHandOut();
     void StartPulse();
 
     bool _isReRun = true;
+    /// Between two rounds the hand waits at its post while the strip scrolls back to the piece.
+    bool waitingAtPost = false;
+    /// Where the hand's latest round began, on the piece.
+    Vec2 handStart{0, 0};
 };
 
 } // namespace velmora
