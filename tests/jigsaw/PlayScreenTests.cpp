@@ -44,6 +44,22 @@ public:
         return nullptr;
     }
 
+    /// Presses the piece and pulls it up out of the tray; gives where it was pressed.
+    Vec2 PullOut(const PuzzlePiece& piece)
+    {
+        const Vec2 from = piece.Object().ScreenRect().Center();
+        Down(from);
+        Slide(from + Vec2{0, 600}, 0.3);
+        return from;
+    }
+
+    void HintEveryPiece() const
+    {
+        for (std::size_t i = 0; i < puzzle->PuzzlePieces().size(); ++i) {
+            GameplayMenuController::Instance()->HintPiece();
+        }
+    }
+
     Ref<PuzzleOverlay> overlay;
     Ref<Puzzle> puzzle;
 };
@@ -86,13 +102,9 @@ TEST_F(PlayScreen, HintsLeaveAPieceThatAFingerHoldsAndTheTrayScrollsAgainOnceItI
     const PuzzlePiecesPanel& tray = *overlay->puzzlePiecesPanel;
     const Ref<PuzzlePiece> held = PieceInSightInTheTray();
     ASSERT_TRUE(held);
-    const Vec2 from = held->Object().ScreenRect().Center();
-    Down(from);
-    Slide(from + Vec2{0, 600}, 0.3);
+    PullOut(*held);
     ASSERT_TRUE(held->Object().Get<PuzzlePieceInteraction>()->IsDraggingPiece());
-    for (std::size_t i = 0; i < puzzle->PuzzlePieces().size(); ++i) {
-        GameplayMenuController::Instance()->HintPiece();
-    }
+    HintEveryPiece();
     RunSeconds(0.5);
     EXPECT_EQ(held->State(), PuzzlePieceState::None);
     EXPECT_EQ(overlay->PiecesInSpot(), int(puzzle->PuzzlePieces().size()) - 1);
@@ -109,15 +121,10 @@ TEST_F(PlayScreen, AHintThatTakesAPieceOnItsWayBackToTheTrayLeavesNoGap)
     const PuzzlePiecesPanel& tray = *overlay->puzzlePiecesPanel;
     const Ref<PuzzlePiece> dropped = PieceInSightInTheTray();
     ASSERT_TRUE(dropped);
-    const Vec2 from = dropped->Object().ScreenRect().Center();
-    Down(from);
-    Slide(from + Vec2{0, 600}, 0.3);
-    Slide(from, 0.3);
+    Slide(PullOut(*dropped), 0.3);
     Up();
     // Every hint within the flight back, so that one of them takes the flying piece.
-    for (std::size_t i = 0; i < puzzle->PuzzlePieces().size(); ++i) {
-        GameplayMenuController::Instance()->HintPiece();
-    }
+    HintEveryPiece();
     EXPECT_EQ(dropped->State(), PuzzlePieceState::Board);
     RunSeconds(0.5);
     for (const auto& child : tray.piecesParent->ChildRefs()) {
@@ -134,11 +141,9 @@ TEST_F(PlayScreen, APieceLetGoAtTheEdgeOfTheBoardsViewLiesWhollyWithinIt)
     const Rect view = viewObject.ScreenRect();
     const Ref<PuzzlePiece> piece = PieceInSightInTheTray();
     ASSERT_TRUE(piece);
-    const Vec2 from = piece->Object().ScreenRect().Center();
     // Under the view's lower edge, over the boosters, and still over the board's panel.
     const Vec2 target{view.x + view.width / 4, view.y - 15};
-    Down(from);
-    Slide(from + Vec2{0, 400}, 0.3);
+    PullOut(*piece);
     Slide(target, 0.3);
     Slide(target + (target - piece->Object().ScreenRect().Center()), 0.2);
     ASSERT_LT(piece->Object().ScreenRect().Center().y, view.y);
