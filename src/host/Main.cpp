@@ -52,7 +52,9 @@ int Run(int argc, char** argv)
     CLI::App app("Velmora's service host: content, remote configuration and the back end");
     app.option_defaults()->always_capture_default();
     app.add_option("--data-dir", options.dataFolder, "Folder of the database and the operator's remote-config.json")
-        ->required();
+        ->required()
+        // An empty name would quietly stand for the folder the host was started in.
+        ->check([](const std::string& name) { return name.empty() ? "the folder's name is empty" : ""; });
     app.add_option("--assets", options.assetFolder,
                    "The baked assets; by default those beside this program, or those of its installation");
     app.add_option("--flags", options.flagFolder, "Folder of the flag pictures");
