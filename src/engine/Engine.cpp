@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Cover.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Layout.h"
 #include "platform/Clock.h"
@@ -83,11 +84,25 @@ bool Engine::RunFrame(Drawing drawing)
     return drew;
 }
 
+bool Engine::PictureChanged() const
+{
+    const bool invalidated = Screen::TakeInvalidated();
+    const auto noted = Screen::TakeNotedChanges();
+    if (inBackground || invalidated || !noted) {
+        return !inBackground && invalidated;
+    }
+    // Should the question fail, the frame is drawn.
+    bool shows = true;
+    Faults::Guard("drawing", [&] { shows = Cover::ChangeShows(*noted); });
+    return shows;
+}
+
 bool Engine::Draw(Drawing drawing)
 {
-    if (Screen::TakeInvalidated() && !inBackground) {
+    if (PictureChanged()) {
         lastActivity = Time::RealNow();
         pictureIsStale = true;
+        ++changedFrames;
     }
     if (drawing == Drawing::Never || (drawing == Drawing::WhenChanged && (inBackground || !pictureIsStale))) {
         ReturnTheHeapWhenStill();

@@ -24,6 +24,8 @@ public:
     bool RunFrame(Drawing drawing = Drawing::WhenChanged);
     /// Whether anything has happened lately. While nothing does, the caller may run frames less often.
     bool IsBusy() const;
+    /// Frames so far whose picture changed: those drawn, or that a window would have drawn.
+    long ChangedFrames() const { return changedFrames; }
     /// Runs the quit hooks, once.
     void Quit();
 
@@ -49,12 +51,15 @@ public:
 
 private:
     bool Draw(Drawing drawing);
+    /// Whether this frame has anything new to show, taking what the frame noted.
+    bool PictureChanged() const;
     void ReturnTheHeapWhenStill();
     void ReadInput();
     void Handle(const InputEvent& event);
 
     double lastActivity = 0;
     bool pictureIsStale = true;
+    long changedFrames = 0;
     double lastDrawn = 0;
     bool heapReturned = true;
     bool hasQuit = false;

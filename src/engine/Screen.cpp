@@ -12,6 +12,8 @@ Vec2i window{ReferenceSize};
 Rect viewport{0, 0, ReferenceSize.x, ReferenceSize.y};
 float pixelScale = 1;
 bool invalidated = true;
+unsigned changeMark = 1;
+bool changesNoted = false;
 
 } // namespace
 
@@ -71,6 +73,20 @@ void Invalidate()
 bool TakeInvalidated()
 {
     return std::exchange(invalidated, false);
+}
+
+unsigned NoteChange()
+{
+    changesNoted = true;
+    return changeMark;
+}
+
+std::optional<unsigned> TakeNotedChanges()
+{
+    if (!std::exchange(changesNoted, false)) {
+        return std::nullopt;
+    }
+    return changeMark++;
 }
 
 } // namespace velmora::Screen

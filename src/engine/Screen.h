@@ -2,6 +2,8 @@
 
 #include "engine/Maths.h"
 
+#include <optional>
+
 /// The game's screen: the window without its side bars. Screen positions are reference pixels from its lower left
 /// corner.
 namespace velmora::Screen {
@@ -30,6 +32,12 @@ void Resize(Vec2i windowSize);
 void Invalidate();
 /// Whether anyone did since the last call.
 bool TakeInvalidated();
+
+/// Says that one object's look or place may have changed, which shows only where nothing opaque hides it. Gives the
+/// mark that the object keeps, so that the frame can tell which objects changed in it.
+unsigned NoteChange();
+/// The mark of the changes noted since the last call, if any were; later ones get another.
+std::optional<unsigned> TakeNotedChanges();
 
 } // namespace velmora::Screen
 

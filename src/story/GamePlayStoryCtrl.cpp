@@ -8,6 +8,7 @@
 #include "engine/assets/Json.h"
 #include "engine/assets/Package.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundations/constants/SceneName.h"
@@ -276,6 +277,9 @@ void GamePlayStoryCtrl::PlayMiniLevel(std::shared_ptr<LevelTemplate> mini)
     }
     GameController::Instance->currentLevel = std::move(mini);
     miniStoryObj->SetActive(true);
+    if (storyFade) {
+        storyFade->SetAlpha(0);
+    }
     const auto game = Instantiate(
         [](SceneObject& host) {
             auto& stage = host.AddChild("MiniLevel").Stretch();
@@ -296,6 +300,9 @@ void GamePlayStoryCtrl::OnMiniLevelWon()
     storyGameScene->blockRaycast->SetActive(false);
     miniStoryObj->DestroyChildrenNow();
     miniStoryObj->SetActive(false);
+    if (storyFade) {
+        storyFade->SetAlpha(1);
+    }
     PlayMusicGamePlay();
     levelCtrl->PieceDoneIncontinently(step, false, true);
 }

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class BtnSelectStep;
+class CanvasGroup;
 class GenText;
 class LevelCtrl;
 class LevelTemplate;
@@ -53,6 +54,9 @@ public:
     Ref<BtnSelectStep> curBtnSelectStep;
     /// Hosts a step's picture level while it is played.
     Ref<SceneObject> miniStoryObj;
+    /// Fades the story's own canvas out while a step's picture covers all of it, so that its rain and characters,
+    /// which go on under the picture, ask for no frames.
+    Ref<CanvasGroup> storyFade;
     /// The first chapter's pointing hand.
     Ref<SceneObject> hand;
 

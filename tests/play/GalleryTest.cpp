@@ -33,14 +33,20 @@ TEST_F(Gallery, PopupBlocksWhatIsBehindItAndAMissSaysSo)
 
 TEST_F(Gallery, FadesToTheSkeletonAndBackLeavingNothingBehind)
 {
-    const Json before = player.Do("stats");
+    // What is alive; the frames drawn on the way are not.
+    const auto alive = [&] {
+        const Json stats = player.Do("stats");
+        return std::vector{stats["objects"].AsInt(), stats["tweens"].AsInt(), stats["routines"].AsInt(),
+                           stats["faults"].AsInt()};
+    };
+    const auto before = alive();
     player.Tap("theatreBtn");
     player.UntilScene("GalleryTheatre");
     EXPECT_EQ(player.Find("Skeleton").components, std::vector<std::string>{"SkeletonView"});
     player.Tap("backBtn");
     player.UntilScene("Gallery");
     player.Wait(0.1);
-    EXPECT_EQ(player.Do("stats"), before);
+    EXPECT_EQ(alive(), before);
 }
 
 TEST_F(Gallery, TypesDragsAndListsOnlyWhatIsInSight)

@@ -343,6 +343,8 @@ void Driver::Stats(Words& words)
     answer.Set("tweens", Tweens::AliveCount());
     answer.Set("routines", Routines::AliveCount());
     answer.Set("faults", Faults::Count());
+    const long frames = app.GetEngine().ChangedFrames();
+    answer.Set("frames_drawn", frames - std::exchange(framesCounted, frames));
 }
 
 void Driver::Quit(Words& words)

@@ -59,6 +59,8 @@ private:
     std::optional<FrameMeter> meter;
     Json answer;
     bool hasQuit = false;
+    /// The engine's count of changed frames at the last `stats`.
+    long framesCounted = 0;
 };
 
 } // namespace velmora

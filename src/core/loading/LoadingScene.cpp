@@ -11,6 +11,7 @@
 #include "core/root/GameController.h"
 #include "core/saves/SaveController.h"
 #include "core/sound/MusicManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Json.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
@@ -126,7 +127,9 @@ void BuildScreen(SceneObject& stage, GameController& root)
 
     auto& emblem = ui::Area(canvas, "Emblem").AnchorCenter({0, 260});
     emblem.SetSize({EmblemSize, EmblemSize});
-    ui::Rays(emblem, "Rays", EmblemSize * 1.7f, theme::Gold.WithAlpha(0.5f));
+    // Still until loading begins: the consent form, when it comes first, covers the emblem whole.
+    loading->emblemTurn = ui::Rays(emblem, "Rays", EmblemSize * 1.7f, theme::Gold.WithAlpha(0.5f)).Get<Animator>();
+    loading->emblemTurn->SetEnabled(false);
     if (auto icon = GameIcon()) {
         emblem.AddChild("Icon").SetSize({EmblemSize, EmblemSize}).Add<RawImage>(std::move(icon));
     } else {

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Maths.h"
 #include "engine/Time.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,9 @@ void StartLoading::Init()
 {
     Engine::SetTargetFrameRate(FrameRate);
     SetFill(0);
+    if (emblemTurn) {
+        emblemTurn->SetEnabled(true);
+    }
     StartRoutine(ChangeScene());
     StartRoutine(LoadingText());
 }

@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class Animator;
 class Image;
 class Text;
 struct SceneLoad;
@@ -22,12 +23,14 @@ public:
     static constexpr float LoadStep = 0.04f;
     static constexpr double TextInterval = 1;
 
+    /// Turns the emblem's rays.
+    Ref<Animator> emblemTurn;
     Ref<Image> progressBar;
     Ref<Text> txtLoading;
     /// Tells the player what keeps the levels from loading, when something does.
     Ref<Text> problemText;
 
-    /// Starts the bar and the label, once.
+    /// Starts the bar, the label and the emblem, once.
     void Init();
     /// The scene it chose, once it has; empty before.
     const std::string& ChosenScene() const { return chosenScene; }

@@ -189,6 +189,11 @@ public:
     Vec2 ScreenPosition() const;
     bool ContainsScreenPoint(Vec2 screenPosition) const;
 
+    /// Says that its look or place has changed, when it is active.
+    void NoteChange();
+    /// Whether it, or one of its parents, changed under this mark of `Screen::TakeNotedChanges`.
+    bool ChangedUnder(unsigned mark) const;
+
     /// The running components that drawing and hit testing ask for at every object. Each enters itself here.
     struct Parts {
         Graphic* graphic = nullptr;
@@ -243,6 +248,7 @@ private:
 
     bool activeSelf = true;
     bool active = true;
+    unsigned changeMark = 0;
     bool kept = false;
     bool ending = false;
 };

@@ -18,11 +18,26 @@ Vec2 SceneObject::LocalPosition() const
     return AnchorPoint() + anchoredPosition;
 }
 
-void SceneObject::Moved()
+void SceneObject::NoteChange()
 {
     if (active) {
-        Screen::Invalidate();
+        changeMark = Screen::NoteChange();
     }
+}
+
+bool SceneObject::ChangedUnder(unsigned mark) const
+{
+    for (const SceneObject* object = this; object; object = object->parent) {
+        if (object->changeMark == mark) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SceneObject::Moved()
+{
+    NoteChange();
     // A stale object has only stale ones below it, as a place is worked out from the parent's.
     if (!std::exchange(placeIsStale, true)) {
         for (const auto& child : children) {

@@ -24,7 +24,7 @@ void GraphicMesh::Clear()
 void Graphic::SetColor(Color value)
 {
     const Color before = color;
-    SetShown(*this, color, value);
+    SetLook(*this, color, value);
     if (before != value) {
         OnColorChanged(before);
     }
@@ -32,7 +32,7 @@ void Graphic::SetColor(Color value)
 
 void Graphic::SetMaterial(MaterialPtr value)
 {
-    SetShown(*this, material, std::move(value));
+    SetLook(*this, material, std::move(value));
 }
 
 bool Graphic::Covers(Vec2 localPoint) const
@@ -47,7 +47,7 @@ void Graphic::SetMeshDirty()
 {
     meshIsDirty = true;
     if (IsRunning()) {
-        Screen::Invalidate();
+        Object().NoteChange();
     }
 }
 

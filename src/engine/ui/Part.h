@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Screen.h"
+#include "engine/scene/SceneObject.h"
 
 namespace velmora {
 
@@ -30,6 +31,18 @@ void SetShown(const Part& part, T& field, T value)
         field = std::move(value);
         if (part.IsRunning()) {
             Screen::Invalidate();
+        }
+    }
+}
+
+/// The same for a field that only changes how the part's own object looks, which shows only where nothing hides it.
+template <class Part, class T>
+void SetLook(Part& part, T& field, T value)
+{
+    if (field != value) {
+        field = std::move(value);
+        if (part.IsRunning()) {
+            part.Object().NoteChange();
         }
     }
 }

@@ -213,6 +213,7 @@ void BuildStoryGamePlay(SceneObject& stage)
 {
     auto& canvas = ui::ScreenCanvas(stage);
     auto& back = ui::Background(canvas, "Background");
+    const auto fade = canvas.Add<CanvasGroup>();
     ui::BannerStrip(canvas);
     auto& screen = ui::AboveBanner(canvas, "Screen");
     const auto scene = screen.Add<StoryGameScene>();
@@ -221,6 +222,7 @@ void BuildStoryGamePlay(SceneObject& stage)
     const auto tutorial = screen.Add<TurtorialCtrl>();
     story->storyGameScene = scene;
     story->levelCtrl = levelCtrl;
+    story->storyFade = fade;
     story->turtorialCtrl = tutorial;
     levelCtrl->blinkVFX = BuildBlink;
     levelCtrl->correctVFX = BuildBurst;
