@@ -76,7 +76,7 @@ const std::vector<Step> FirstStart{
     {"measure", "A story mini level", StillScreen},
 };
 
-/// A returning player on the home screen, its tabs and popups, a jigsaw, and the story with no piece left.
+/// A returning player on the home screen, its tabs and popups, and a jigsaw.
 const std::vector<Step> Returning{
     {"until shown CloseAdvert"},
     {"tap CloseAdvert"},
@@ -133,11 +133,15 @@ const std::vector<Step> Returning{
     {"wait 2"},
     {"measure", "A jigsaw left alone", StillScreen},
     {"drag", "A jigsaw piece dragged", Dragging},
-    {"tap backButton"},
-    {"until scene HomeScene"},
-    {"wait 1"},
-    {"tap helpStory"},
-    {"until scene StoryGamePlay"},
+};
+
+/// A new player who has no piece left for the story's first step.
+const std::vector<Step> NoPieces{
+    {"until shown Accept"},
+    {"tap Accept"},
+    {"until shown CloseAdvert"},
+    {"tap CloseAdvert"},
+    {"until shown skipTextBtn"},
     {"dialogue"},
     {"wait 1"},
     {"tap \"Step 0\""},
@@ -357,13 +361,20 @@ void NewPlayer(const std::filesystem::path& dataDir)
     std::filesystem::remove_all(dataDir);
 }
 
-void ReturningPlayerWithNoPieces(const std::filesystem::path& dataDir)
+void ReturningPlayer(const std::filesystem::path& dataDir)
 {
     std::filesystem::remove_all(dataDir);
     const auto device = Device::Create({.dataDir = dataDir, .headless = true, .virtualClock = true, .audio = false});
     Prefs().SetInt("is_choose_cmp", 1);
     Prefs().SetInt("consent_records", 1);
     Prefs().SetInt("First_story", 1);
+    Prefs().Flush();
+}
+
+void NewPlayerWithNoPieces(const std::filesystem::path& dataDir)
+{
+    std::filesystem::remove_all(dataDir);
+    const auto device = Device::Create({.dataDir = dataDir, .headless = true, .virtualClock = true, .audio = false});
     Prefs().SetInt("Total_jigsaw", 0);
     Prefs().Flush();
 }
@@ -389,10 +400,18 @@ BENCHMARK(FirstMinute)->Iterations(1)->Unit(benchmark::kMillisecond);
 void HomeAndPopups(benchmark::State& state)
 {
     if (HasAWindow(state)) {
-        Measure(state, "home-popups", Returning, ReturningPlayerWithNoPieces);
+        Measure(state, "home-popups", Returning, ReturningPlayer);
     }
 }
 BENCHMARK(HomeAndPopups)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void MorePiecesNeeded(benchmark::State& state)
+{
+    if (HasAWindow(state)) {
+        Measure(state, "no-pieces", NoPieces, NewPlayerWithNoPieces);
+    }
+}
+BENCHMARK(MorePiecesNeeded)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora
