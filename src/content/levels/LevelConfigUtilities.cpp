@@ -121,28 +121,18 @@ Routine InitDefaultConfigRoutine(std::string extractPath)
 {
     const Files::Path folder(extractPath);
     const auto source = Device::Current().AssetsFolder() / DefaultArchiveName;
-    const auto target = folder / DefaultArchiveName;
-    // Held on the main thread: the copy is a local file, and the unpacking below is the slow part.
-    const auto copy = Device::Current().GetWeb().GetFile(source, target);
-    Log::Info("Init Default Data: {}", ToString(copy.result));
-
-    auto unpack = SubThreadController::RunOnSubThreadRoutine(
-        [folder, target, copied = copy.Succeeded(), reason = copy.error, missing = !Files::Exists(source)] {
-            if (!copied) {
-                SetExtractionError(reason, missing);
-                Log::Error("Cannot copy the built-in levels: {}", reason);
-                return;
-            }
-            try {
-                ZipUtilities::ExtractTgz(target, folder);
-                std::ignore = Files::Remove(target);
-                SetExtractionError({});
-                Log::Info("Extract Default Data Success");
-            } catch (const std::exception& error) {
-                SetExtractionError(error.what());
-                Log::Error("Cannot unpack the built-in levels: {}", error.what());
-            }
-        });
+    // Unpacked on a worker straight from where the game keeps it: a copy beside the levels first would be written
+    // safely, which costs tens of milliseconds that a new player's first picture would wait for.
+    auto unpack = SubThreadController::RunOnSubThreadRoutine([folder, source] {
+        try {
+            ZipUtilities::ExtractTgz(source, folder);
+            SetExtractionError({});
+            Log::Info("Extract Default Data Success");
+        } catch (const std::exception& error) {
+            SetExtractionError(error.what(), !Files::Exists(source));
+            Log::Error("Cannot unpack the built-in levels: {}", error.what());
+        }
+    });
     co_await unpack;
 }
 
