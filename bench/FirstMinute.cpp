@@ -11,6 +11,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -283,6 +285,16 @@ std::string CircleOfMoves(Vec2 from, double seconds)
     return moves;
 }
 
+/// With VELMORA_BENCH_SHOTS naming a folder, the screen as each row begins, to see that the route found its way.
+void TakeAShot(const std::string& row)
+{
+    if (const char* folder = std::getenv("VELMORA_BENCH_SHOTS")) {
+        std::string file = row;
+        std::ranges::replace_if(file, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
+        std::ignore = std::system(fmt::format("import -window root '{}/{}.png'", folder, file).c_str());
+    }
+}
+
 /// Plays the rehearsed actions on the game's real window with a real mouse, and reports each row's share of a core.
 void PlayOnTheWindow(GameProcess& game, const std::vector<Action>& actions)
 {
@@ -296,6 +308,7 @@ void PlayOnTheWindow(GameProcess& game, const std::vector<Action>& actions)
             break;
         case Action::Kind::Measure:
         case Action::Kind::Drag: {
+            TakeAShot(action.row);
             const double before = game.CpuSeconds();
             const auto start = std::chrono::steady_clock::now();
             if (action.kind == Action::Kind::Drag) {
