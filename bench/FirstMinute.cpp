@@ -33,7 +33,7 @@ constexpr double Ambient = 60;
 constexpr double Carousel = 5;
 constexpr double Dragging = 10;
 constexpr double LeftAlone = 5;
-/// Real time that each wait of the rehearsal is given on top, as the real game loads on a real clock.
+/// Real time that each wait for something to come is given on top, as the real game loads on a real clock.
 constexpr double Slack = 0.5;
 constexpr double MovesPerSecond = 60;
 constexpr double CircleRadius = 60;
@@ -85,6 +85,15 @@ const std::vector<Step> Returning{
     {"until scene HomeScene"},
     {"wait 2"},
     {"measure", "Home, the pictures tab with its carousel", Carousel},
+    // Early, before the carousel's own turns and the rehearsal's drift apart, and in the middle of its page.
+    {"until shown noelStoryBtn 15"},
+    {"wait 1"},
+    {"tap noelStoryBtn"},
+    {"until shown NotOpenNoelPopup"},
+    {"wait 1"},
+    {"measure", "The locked Christmas note", Carousel},
+    {"tap goToPuzzlesBtn"},
+    {"wait 1"},
     {"tap \"Tab 0\""},
     {"wait 1"},
     {"measure", "Home, the story tab", Carousel},
@@ -119,13 +128,6 @@ const std::vector<Step> Returning{
     {"wait 1"},
     {"measure", "The daily-quest panel, its gift glowing", Ambient},
     {"tap questAway"},
-    {"wait 1"},
-    {"until shown noelStoryBtn 15"},
-    {"tap noelStoryBtn"},
-    {"until shown NotOpenNoelPopup"},
-    {"wait 1"},
-    {"measure", "The locked Christmas note", Carousel},
-    {"tap goToPuzzlesBtn"},
     {"wait 1"},
     {"tap \"Tab 3\""},
     {"wait 1"},
@@ -249,7 +251,8 @@ private:
         if (const Json answer = driver.Execute(command); !answer["ok"].AsBool()) {
             return Fail(command + ": " + answer["error"].AsString());
         }
-        actions.push_back({Action::Kind::Rest, Device::Current().GetClock().Seconds() - before + Slack});
+        const double slack = command.starts_with("until") ? Slack : 0;
+        actions.push_back({Action::Kind::Rest, Device::Current().GetClock().Seconds() - before + slack});
         return true;
     }
 
