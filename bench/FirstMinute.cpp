@@ -86,9 +86,9 @@ const std::vector<Step> Returning{
     {"wait 2"},
     {"measure", "Home, the pictures tab with its carousel", Carousel},
     // Early, before the carousel's own turns and the rehearsal's drift apart, and in the middle of its page.
-    {"until shown noelStoryBtn 15"},
+    {"until shown noelLockedBtn 15"},
     {"wait 1"},
-    {"tap noelStoryBtn"},
+    {"tap noelLockedBtn"},
     {"until shown NotOpenNoelPopup"},
     {"wait 1"},
     {"measure", "The locked Christmas note", Carousel},
