@@ -226,9 +226,7 @@ void Puzzle::GenerateMaskFromMesh()
     const float k = std::sqrt(8.0f / float(data.columns));
     const Vec4 strength = model.highlightEffectStrength / 100.0f * k;
     const float s = PaddedCell();
-    // What the blur reads lies in one scratch texture. It reads only what was copied there for its mask, so the scratch
-    // is never cleared.
-    RenderTexturePtr scratch;
+    std::vector<std::pair<Rect, Vec2i>> windows;
 
     for (int ty = 0; ty < maxTextures.y; ++ty) {
         for (int tx = 0; tx < maxTextures.x; ++tx) {
@@ -248,19 +246,24 @@ void Puzzle::GenerateMaskFromMesh()
             vertices += mesh.vertices.size();
             auto mask = RenderTexture::Create(size, Texture::Format::OneChannel);
             mask->Draw(mesh, window, puzzleMeshMaterial.get());
-            if (S::BlurMaskSize > 0) {
-                if (!scratch) {
-                    scratch = RenderTexture::Create(glm::min(S::MaxMaskTextureSize, totalTextureSize),
-                                                    Texture::Format::OneChannel);
-                }
-                BlurMask(*mask, window, {firstCell, firstCell + perTexture}, *scratch, *blur);
-            }
+            windows.emplace_back(window, firstCell);
             masks.push_back(mask);
             const auto material = Material::Create("JigsawPuzzle/Default");
             material->SetTexture("_MaskTex", mask);
             material->SetFloat("_EffectSize", e * s / window.width);
             material->SetVector("_EffectStrength", strength);
             puzzlePieceMaterials.push_back(material);
+        }
+    }
+    // The outlines of every mask are drawn before any is blurred: each blur waits for the drawing that it reads, and
+    // by then the next mask has been made and its outlines drawn meanwhile. What the blur reads lies in one scratch
+    // texture, which holds only what was copied there for the mask at hand and so is never cleared.
+    if (S::BlurMaskSize > 0) {
+        const auto scratch =
+            RenderTexture::Create(glm::min(S::MaxMaskTextureSize, totalTextureSize), Texture::Format::OneChannel);
+        for (std::size_t i = 0; i < masks.size(); ++i) {
+            const auto& [window, firstCell] = windows[i];
+            BlurMask(*masks[i], window, {firstCell, firstCell + perTexture}, *scratch, *blur);
         }
     }
     Log::Info("Mesh created in {}ms. Verts: {}", meshTime / std::chrono::milliseconds(1), vertices);
