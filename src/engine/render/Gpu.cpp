@@ -297,6 +297,13 @@ Bitmap Gpu::Read(Vec2i size)
     return bitmap;
 }
 
+void Gpu::CopyInto(unsigned name, Vec2i size)
+{
+    glActiveTexture(GL_TEXTURE0 + MainUnit);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+}
+
 void Gpu::Finish()
 {
     glFinish();

@@ -67,6 +67,8 @@ void ClearTexture(unsigned name);
 void Load(const Mesh& mesh, std::span<const PackedVertex> packed = {});
 void Draw(const Pass& pass, std::size_t firstIndex, std::size_t indexCount);
 Bitmap Read(Vec2i size);
+/// Copies the lower left `size` of the target, unchanged, into the same place of another texture.
+void CopyInto(unsigned name, Vec2i size);
 void Finish();
 
 } // namespace Gpu

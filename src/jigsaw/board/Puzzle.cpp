@@ -274,16 +274,12 @@ void Puzzle::BlurMask(RenderTexture& mask, const Rect& window, std::pair<Vec2i, 
 {
     const PuzzleMeshDataJob& job = *textureToPuzzleJob;
     const float s = PaddedCell();
-    // The blur changes only the pixels near an edge, so that is all it is drawn over; a strip a little wider is
-    // copied aside for it to read, into the scratch's lower left corner when the mask is a smaller one.
-    Mesh copyBand = job.GetRing(2 * BlurBand, 2 * BlurBand, cells.first, cells.second);
+    // The blur changes only the pixels near an edge, so that is all it is drawn over. It reads a copy of the mask, in
+    // the scratch's lower left corner when the mask is a smaller one.
     Mesh blurBand = job.GetRing(BlurBand, BlurBand, cells.first, cells.second);
     const Vec2 share = Vec2(mask.Size()) / Vec2(scratch.Size());
     const Rect scratchWindow{window.x, window.y, window.width / share.x, window.height / share.y};
-    for (Vertex& vertex : copyBand.vertices) {
-        vertex.uv = (vertex.position - window.Min()) / window.Size();
-    }
-    scratch.Draw(copyBand, scratchWindow, nullptr, &mask, false);
+    mask.CopyInto(scratch);
     blur.SetFloat("_BlurX", S::BlurMaskSize / std::ceil(window.width / s) * share.x);
     blur.SetFloat("_BlurY", S::BlurMaskSize / std::ceil(window.height / s) * share.y);
     for (Vertex& vertex : blurBand.vertices) {
