@@ -245,7 +245,9 @@ void Puzzle::GenerateMaskFromMesh()
             meshTime += std::chrono::steady_clock::now() - meshStart;
             vertices += mesh.vertices.size();
             auto mask = RenderTexture::Create(size, Texture::Format::OneChannel);
-            mask->Draw(mesh, window, puzzleMeshMaterial.get());
+            // The pieces do not overlap, and the mask starts clear: without blending, the rasteriser need not read
+            // what it writes over.
+            mask->Draw(mesh, window, puzzleMeshMaterial.get(), nullptr, false);
             windows.emplace_back(window, firstCell);
             masks.push_back(mask);
             const auto material = Material::Create("JigsawPuzzle/Default");
