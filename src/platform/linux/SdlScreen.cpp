@@ -2,11 +2,15 @@
 
 #include "platform/Device.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -28,6 +32,19 @@ bool HasDisplay()
     const char* current = SDL_GetCurrentVideoDriver();
     const std::string_view driver = current ? current : "dummy";
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+bool Offers(EGLDisplay display, std::string_view extension)
+{
+    const char* all = eglQueryString(display, EGL_EXTENSIONS);
+    for (std::string_view rest = all ? all : ""; !rest.empty();) {
+        const auto end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == extension) {
+            return true;
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
 }
 
 DeviceError NoGraphics()
@@ -97,6 +114,35 @@ SdlScreen::SdlScreen(bool offscreen, std::optional<PixelSize> size)
     if (!HasDisplay()) {
         flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     }
+    KeepFrames();
+}
+
+/// The context comes through EGL, unless SDL fell back to another interface; then there is no current EGL display, and
+/// the frame is not known to be kept.
+void SdlScreen::KeepFrames()
+{
+    keepsFrame = false;
+    swapWithDamage = nullptr;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return;
+    }
+    if (!HasDisplay()) {
+        // Off screen, the window's pixels are a buffer of their own, which a swap leaves as it is.
+        keepsFrame = true;
+        return;
+    }
+    EGLint behaviour = 0;
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    keepsFrame = eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+    for (const char* name : {"eglSwapBuffersWithDamageKHR", "eglSwapBuffersWithDamageEXT"}) {
+        const std::string_view extension = std::string_view(name).ends_with("KHR") ? "EGL_KHR_swap_buffers_with_damage"
+                                                                                   : "EGL_EXT_swap_buffers_with_damage";
+        if (!swapWithDamage && Offers(display, extension)) {
+            swapWithDamage = reinterpret_cast<decltype(swapWithDamage)>(eglGetProcAddress(name));
+        }
+    }
 }
 
 PixelSize SdlScreen::Size() const
@@ -116,6 +162,7 @@ void SdlScreen::Resize(PixelSize size)
     auto resized = OpenWindow(size);
     SDL_GL_MakeCurrent(resized.get(), context.get());
     window = std::move(resized);
+    KeepFrames();
 }
 
 void SdlScreen::SetIcon(const std::filesystem::path& file)
@@ -126,12 +173,22 @@ void SdlScreen::SetIcon(const std::filesystem::path& file)
     }
 }
 
-void SdlScreen::Present()
+void SdlScreen::Present(std::span<const PixelBox> changed)
 {
     if (flush) {
         flush();
     }
-    SDL_GL_SwapWindow(window.get());
+    if (!swapWithDamage || changed.empty()) {
+        SDL_GL_SwapWindow(window.get());
+        return;
+    }
+    std::vector<EGLint> boxes;
+    boxes.reserve(changed.size() * 4);
+    for (const auto& box : changed) {
+        boxes.insert(boxes.end(), {box.x, box.y, box.width, box.height});
+    }
+    swapWithDamage(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), boxes.data(),
+                   static_cast<EGLint>(changed.size()));
 }
 
 } // namespace velmora

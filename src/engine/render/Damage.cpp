@@ -1,0 +1,227 @@
+#include "engine/render/Damage.h"
+
+#include "engine/Screen.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Graphic.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmora {
+
+namespace {
+
+/// What is drawn may reach a little past its corners once rounded to pixels.
+constexpr float EdgePixels = 1;
+
+/// Folds in eight bytes at a time. Each step is one to one, so two graphics that differ in one value never come out
+/// alike; a collision takes several changes at once that happen to cancel.
+class Fold {
+public:
+    template <class Item>
+    void Add(const Item& item)
+    {
+        AddBytes(&item, sizeof(item));
+    }
+    template <class Item>
+    void AddAll(const std::vector<Item>& items)
+    {
+        Add(items.size());
+        AddBytes(items.data(), items.size() * sizeof(Item));
+    }
+    void AddTexture(const Texture* texture)
+    {
+        Add(texture);
+        Add(texture ? texture->Revision() : 0);
+    }
+    std::uint64_t Value() const { return value; }
+
+private:
+    void AddBytes(const void* bytes, std::size_t count)
+    {
+        const auto* from = static_cast<const unsigned char*>(bytes);
+        for (; count >= sizeof(std::uint64_t); count -= sizeof(std::uint64_t), from += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, from, sizeof(word));
+            Step(word);
+        }
+        if (count > 0) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, from, count);
+            Step(word ^ count << 56);
+        }
+    }
+    void Step(std::uint64_t word)
+    {
+        constexpr std::uint64_t Odd = 0x9e3779b97f4a7c15;
+        value = (value ^ word) * Odd;
+        value ^= value >> 29;
+    }
+
+    std::uint64_t value = 0;
+};
+
+void AddMaterial(Fold& fold, const Material* material)
+{
+    fold.Add(material);
+    if (!material) {
+        return;
+    }
+    fold.Add(&material->GetShader());
+    for (const auto& [name, value] : material->Properties()) {
+        fold.Add(std::hash<std::string>{}(name));
+        fold.Add(value.index());
+        if (const auto* number = std::get_if<float>(&value)) {
+            fold.Add(*number);
+        } else if (const auto* vector = std::get_if<Vec4>(&value)) {
+            fold.Add(*vector);
+        } else {
+            fold.AddTexture(std::get<TexturePtr>(value).get());
+        }
+    }
+}
+
+Rect Union(const PixelBox& a, const PixelBox& b)
+{
+    const int x = std::min(a.x, b.x);
+    const int y = std::min(a.y, b.y);
+    return {float(x), float(y), float(std::max(a.x + a.width, b.x + b.width) - x),
+            float(std::max(a.y + a.height, b.y + b.height) - y)};
+}
+
+std::int64_t AreaOf(const PixelBox& box)
+{
+    return std::int64_t{box.width} * box.height;
+}
+
+PixelBox ToBox(const Rect& rect)
+{
+    return {int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
+}
+
+Rect ToRect(const PixelBox& box)
+{
+    return {float(box.x), float(box.y), float(box.width), float(box.height)};
+}
+
+} // namespace
+
+std::uint64_t LookOf(const Drawable& drawable)
+{
+    const GraphicMesh& mesh = *drawable.mesh;
+    Fold fold;
+    fold.AddAll(mesh.vertices);
+    fold.AddAll(mesh.indices);
+    for (const auto& stretch : mesh.stretches) {
+        fold.AddTexture(stretch.texture.get());
+        fold.Add(stretch.firstIndex);
+    }
+    AddMaterial(fold, drawable.material);
+    fold.Add(drawable.toScreen);
+    fold.Add(drawable.tint);
+    fold.Add(drawable.clip->rect);
+    fold.Add(drawable.clip->rounded);
+    fold.Add(drawable.clip->radius);
+    return fold.Value();
+}
+
+Rect ToPixels(const Rect& screenRect)
+{
+    const Rect viewport = Screen::Viewport();
+    const Vec2 scale = viewport.Size() / Screen::Size();
+    return Rect::Between(viewport.Min() + screenRect.Min() * scale, viewport.Min() + screenRect.Max() * scale);
+}
+
+void Damage::Reset(const PixelBox& newLimits)
+{
+    limits = newLimits;
+    boxes.clear();
+}
+
+void Damage::Compare(std::span<const Shown> before, std::span<const Shown> now)
+{
+    found.clear();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        found[before[i].graphic] = i;
+    }
+    kept.assign(before.size(), false);
+    // Those kept must keep their order, or what they overlap would change: each must come after the last one kept.
+    std::size_t next = 0;
+    for (const Shown& shown : now) {
+        const auto match = found.find(shown.graphic);
+        if (match != found.end() && match->second >= next && before[match->second].look == shown.look &&
+            before[match->second].seen == shown.seen) {
+            kept[match->second] = true;
+            next = match->second + 1;
+        } else {
+            Add(shown.seen);
+        }
+    }
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!kept[i]) {
+            Add(before[i].seen);
+        }
+    }
+}
+
+void Damage::Add(const Rect& windowPixels)
+{
+    if (windowPixels.IsEmpty()) {
+        return;
+    }
+    const Vec2 min = glm::floor(windowPixels.Min() - EdgePixels);
+    const Vec2 max = glm::ceil(windowPixels.Max() + EdgePixels);
+    const Rect box = Rect::Between(min, max).Intersection(ToRect(limits));
+    if (!box.IsEmpty()) {
+        Join(ToBox(box));
+    }
+}
+
+/// Two boxes that overlap become one where that covers no more than the two did; past the most boxes, the new one
+/// joins the one that it grows least.
+void Damage::Join(PixelBox box)
+{
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto other = boxes.begin(); other != boxes.end(); ++other) {
+            const Rect joined = Union(*other, box);
+            if (joined.width * joined.height <= float(AreaOf(*other) + AreaOf(box))) {
+                box = ToBox(joined);
+                boxes.erase(other);
+                merged = true;
+                break;
+            }
+        }
+    }
+    if (boxes.size() < MostBoxes) {
+        boxes.push_back(box);
+        return;
+    }
+    const auto growth = [&](const PixelBox& other) {
+        const Rect joined = Union(other, box);
+        return double(joined.width) * joined.height - double(AreaOf(other));
+    };
+    auto& nearest = *std::ranges::min_element(boxes, {}, growth);
+    const PixelBox joined = ToBox(Union(nearest, box));
+    boxes.erase(boxes.begin() + (&nearest - boxes.data()));
+    Join(joined);
+}
+
+bool Damage::Touches(const Rect& windowPixels) const
+{
+    return std::ranges::any_of(boxes, [&](const PixelBox& box) { return ToRect(box).Overlaps(windowPixels); });
+}
+
+std::int64_t Damage::Area() const
+{
+    std::int64_t total = 0;
+    for (const auto& box : boxes) {
+        total += AreaOf(box);
+    }
+    return total;
+}
+
+} // namespace velmora
