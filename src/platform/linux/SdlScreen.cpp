@@ -4,6 +4,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GL/glx.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -34,9 +35,8 @@ bool HasDisplay()
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
-bool Offers(EGLDisplay display, std::string_view extension)
+bool Lists(const char* all, std::string_view extension)
 {
-    const char* all = eglQueryString(display, EGL_EXTENSIONS);
     for (std::string_view rest = all ? all : ""; !rest.empty();) {
         const auto end = std::min(rest.find(' '), rest.size());
         if (rest.substr(0, end) == extension) {
@@ -57,7 +57,6 @@ DeviceError NoGraphics()
 SdlScreen::Video::Video(bool offscreen)
 {
     SDL_SetHint(SDL_HINT_APP_NAME, "Velmora");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -73,6 +72,9 @@ SdlScreen::Video::Video(bool offscreen)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw DeviceError("There is no display to open a window on.");
     }
+    // Under X, the older interface hands the picture over in shared memory, and can show a part of it alone, where
+    // EGL sends every pixel of every frame down the socket. SDL goes back to EGL where that cannot give OpenGL ES.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? "0" : "1");
     SDL_StopTextInput();
 }
 
@@ -117,12 +119,21 @@ SdlScreen::SdlScreen(bool offscreen, std::optional<PixelSize> size)
     KeepFrames();
 }
 
-/// The context comes through EGL, unless SDL fell back to another interface; then there is no current EGL display, and
-/// the frame is not known to be kept.
+/// Under X the context comes through GLX or EGL; off screen through EGL.
 void SdlScreen::KeepFrames()
 {
     keepsFrame = false;
     swapWithDamage = nullptr;
+    copyParts = nullptr;
+    if (Display* display = glXGetCurrentDisplay(); display && glXGetCurrentContext()) {
+        // A part copied to the window leaves the back buffer as it was, so that the frame is kept without a swap.
+        if (Lists(glXQueryExtensionsString(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer")) {
+            copyParts = reinterpret_cast<decltype(copyParts)>(
+                glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+            keepsFrame = copyParts != nullptr;
+        }
+        return;
+    }
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
     if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
@@ -136,10 +147,11 @@ void SdlScreen::KeepFrames()
     EGLint behaviour = 0;
     eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
     keepsFrame = eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+    const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
     for (const char* name : {"eglSwapBuffersWithDamageKHR", "eglSwapBuffersWithDamageEXT"}) {
         const std::string_view extension = std::string_view(name).ends_with("KHR") ? "EGL_KHR_swap_buffers_with_damage"
                                                                                    : "EGL_EXT_swap_buffers_with_damage";
-        if (!swapWithDamage && Offers(display, extension)) {
+        if (!swapWithDamage && Lists(extensions, extension)) {
             swapWithDamage = reinterpret_cast<decltype(swapWithDamage)>(eglGetProcAddress(name));
         }
     }
@@ -178,6 +190,16 @@ void SdlScreen::Present(std::span<const PixelBox> changed)
     if (flush) {
         flush();
     }
+    if (copyParts) {
+        const PixelSize size = Size();
+        const PixelBox whole{0, 0, size.width, size.height};
+        Display* display = glXGetCurrentDisplay();
+        const GLXDrawable drawable = glXGetCurrentDrawable();
+        for (const auto& box : changed.empty() ? std::span(&whole, 1) : changed) {
+            copyParts(display, drawable, box.x, box.y, box.width, box.height);
+        }
+        return;
+    }
     if (!swapWithDamage || changed.empty()) {
         SDL_GL_SwapWindow(window.get());
         return;
@@ -190,5 +212,4 @@ void SdlScreen::Present(std::span<const PixelBox> changed)
     swapWithDamage(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), boxes.data(),
                    static_cast<EGLint>(changed.size()));
 }
-
 } // namespace velmora

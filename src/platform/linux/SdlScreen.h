@@ -4,6 +4,9 @@
 
 #include <SDL_video.h>
 
+struct _XDisplay;
+using Display = _XDisplay;
+
 #include <filesystem>
 #include <memory>
 
@@ -44,6 +47,8 @@ private:
     bool keepsFrame = false;
     /// The window system's swap that is told which parts changed, where it has one; else null.
     unsigned (*swapWithDamage)(void* display, void* surface, const int* boxes, int count) = nullptr;
+    /// The window system's copy of a part of the back buffer onto the window, where it has one; else null.
+    void (*copyParts)(Display* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
 };
 
 } // namespace velmora
