@@ -10,7 +10,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace velmora {
@@ -19,6 +21,9 @@ namespace {
 constexpr char Title[] = "Velmora: Jigsaw Story";
 constexpr PixelSize SmallestWindow{270, 480};
 constexpr int TallestWindow = 1920;
+/// What one of the software rasteriser's threads draws of a whole frame, in pixels, with time to spare in a frame.
+constexpr int PixelsForEachRasteriserThread = 260'000;
+constexpr int FewestRasteriserThreads = 2;
 
 PixelSize FitDesktop()
 {
@@ -50,6 +55,19 @@ bool Lists(const char* all, std::string_view extension)
 DeviceError NoGraphics()
 {
     return DeviceError(fmt::format("Velmora needs OpenGL ES 3, which this machine does not offer: {}", SDL_GetError()));
+}
+
+/// The software rasteriser reads this when it loads, with the first window. Its own choice, a thread for every core,
+/// made a frame that drew little cost twice what it did on the main thread alone, in waking and waiting for them all.
+/// Two threads cost a small drawing no more than none, and draw a whole frame of 540x960 a third faster; a larger
+/// window gets more, so that its whole frames still fit in one at 60 a second. A value set by the user stays.
+void ChooseRasteriserThreads(PixelSize size)
+{
+    const long pixels = long{size.width} * size.height;
+    const auto cores = static_cast<long>(std::max(1U, std::thread::hardware_concurrency()));
+    const long threads = std::clamp((pixels + PixelsForEachRasteriserThread - 1) / PixelsForEachRasteriserThread,
+                                    long{FewestRasteriserThreads}, std::max(cores, long{FewestRasteriserThreads}));
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 } // namespace
@@ -85,6 +103,7 @@ SdlScreen::Video::~Video()
 
 SdlScreen::WindowHandle SdlScreen::OpenWindow(PixelSize size)
 {
+    ChooseRasteriserThreads(size);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
