@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace velmora {
 
@@ -16,6 +17,10 @@ namespace {
 
 /// What is drawn may reach a little past its corners once rounded to pixels.
 constexpr float EdgePixels = 1;
+/// A mesh of fewer indices is compared whole.
+constexpr std::size_t SmallestWithParts = 60;
+constexpr std::size_t TrianglesInAPart = 2;
+constexpr std::size_t MostParts = 256;
 
 /// Folds in eight bytes at a time. Each step is one to one, so two graphics that differ in one value never come out
 /// alike; a collision takes several changes at once that happen to cancel.
@@ -109,23 +114,49 @@ Rect ToRect(const PixelBox& box)
 
 } // namespace
 
-std::uint64_t LookOf(const Drawable& drawable)
+Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts)
 {
     const GraphicMesh& mesh = *drawable.mesh;
-    Fold fold;
-    fold.AddAll(mesh.vertices);
-    fold.AddAll(mesh.indices);
+    const Rect clip = ToPixels(drawable.clip->rect);
+    Shown shown{.graphic = drawable.mesh, .seen = ToPixels(drawable.bounds).Intersection(clip)};
+    Fold setting;
     for (const auto& stretch : mesh.stretches) {
-        fold.AddTexture(stretch.texture.get());
-        fold.Add(stretch.firstIndex);
+        setting.AddTexture(stretch.texture.get());
+        setting.Add(stretch.firstIndex);
     }
-    AddMaterial(fold, drawable.material);
-    fold.Add(drawable.toScreen);
-    fold.Add(drawable.tint);
-    fold.Add(drawable.clip->rect);
-    fold.Add(drawable.clip->rounded);
-    fold.Add(drawable.clip->radius);
-    return fold.Value();
+    AddMaterial(setting, drawable.material);
+    setting.Add(drawable.toScreen);
+    setting.Add(drawable.tint);
+    setting.Add(drawable.clip->rect);
+    setting.Add(drawable.clip->rounded);
+    setting.Add(drawable.clip->radius);
+    shown.setting = setting.Value();
+    Fold look = setting;
+    if (mesh.indices.size() < SmallestWithParts) {
+        look.AddAll(mesh.vertices);
+        look.AddAll(mesh.indices);
+        shown.look = look.Value();
+        return shown;
+    }
+    const std::size_t runLength = std::max(TrianglesInAPart, mesh.indices.size() / 3 / MostParts + 1) * 3;
+    shown.firstPart = static_cast<std::uint32_t>(parts.size());
+    for (std::size_t first = 0; first < mesh.indices.size(); first += runLength) {
+        Fold part;
+        Vec2 min(std::numeric_limits<float>::max());
+        Vec2 max(std::numeric_limits<float>::lowest());
+        for (std::size_t i = first; i < std::min(first + runLength, mesh.indices.size()); ++i) {
+            const Vertex& vertex = mesh.vertices[mesh.indices[i]];
+            part.Add(vertex);
+            const Vec2 position = drawable.toScreen * vertex.position;
+            min = glm::min(min, position);
+            max = glm::max(max, position);
+        }
+        parts.push_back({part.Value(), ToPixels(Rect::Between(min, max)).Intersection(clip)});
+        look.Add(parts.back().look);
+    }
+    shown.partCount = static_cast<std::uint32_t>(parts.size() - shown.firstPart);
+    shown.look = look.Value();
+    return shown;
 }
 
 Rect ToPixels(const Rect& screenRect)
@@ -141,7 +172,8 @@ void Damage::Reset(const PixelBox& newLimits)
     boxes.clear();
 }
 
-void Damage::Compare(std::span<const Shown> before, std::span<const Shown> now)
+void Damage::Compare(std::span<const Shown> before, std::span<const ShownPart> partsBefore, std::span<const Shown> now,
+                     std::span<const ShownPart> partsNow)
 {
     found.clear();
     for (std::size_t i = 0; i < before.size(); ++i) {
@@ -152,8 +184,9 @@ void Damage::Compare(std::span<const Shown> before, std::span<const Shown> now)
     std::size_t next = 0;
     for (const Shown& shown : now) {
         const auto match = found.find(shown.graphic);
-        if (match != found.end() && match->second >= next && before[match->second].look == shown.look &&
-            before[match->second].seen == shown.seen) {
+        if (match != found.end() && match->second >= next &&
+            ((before[match->second].look == shown.look && before[match->second].seen == shown.seen) ||
+             AddChangedParts(before[match->second], partsBefore, shown, partsNow))) {
             kept[match->second] = true;
             next = match->second + 1;
         } else {
@@ -165,6 +198,24 @@ void Damage::Compare(std::span<const Shown> before, std::span<const Shown> now)
             Add(before[i].seen);
         }
     }
+}
+
+/// Its triangles keep their order in the mesh, so where its parts are alike, they draw the same pixels.
+bool Damage::AddChangedParts(const Shown& before, std::span<const ShownPart> partsBefore, const Shown& now,
+                             std::span<const ShownPart> partsNow)
+{
+    if (now.partCount == 0 || now.partCount != before.partCount || now.setting != before.setting) {
+        return false;
+    }
+    const auto old = partsBefore.subspan(before.firstPart, before.partCount);
+    const auto fresh = partsNow.subspan(now.firstPart, now.partCount);
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        if (old[i].look != fresh[i].look || old[i].seen != fresh[i].seen) {
+            Add(old[i].seen);
+            Add(fresh[i].seen);
+        }
+    }
+    return true;
 }
 
 void Damage::Add(const Rect& windowPixels)

@@ -12,6 +12,13 @@ namespace velmora {
 
 struct Drawable;
 
+/// A run of a large mesh's triangles, told apart so that a change in one place of it, a limb of a skeleton or a
+/// drop of rain, does not draw the whole graphic again.
+struct ShownPart {
+    std::uint64_t look;
+    Rect seen;
+};
+
 /// What a frame showed of one graphic: enough to tell whether the next shows it alike.
 struct Shown {
     const void* graphic;
@@ -19,9 +26,14 @@ struct Shown {
     std::uint64_t look;
     /// In window pixels, clipped.
     Rect seen;
+    /// What its parts have in common: all but the triangles, for a mesh that has parts.
+    std::uint64_t setting = 0;
+    std::uint32_t firstPart = 0;
+    std::uint32_t partCount = 0;
 };
 
-std::uint64_t LookOf(const Drawable& drawable);
+/// Adds its parts, if it is large enough to have them.
+Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts);
 /// From screen positions to the window pixels of the graphics device, which count from the lower left.
 Rect ToPixels(const Rect& screenRect);
 
@@ -37,7 +49,8 @@ public:
     /// Empties it; boxes are kept inside `limits`.
     void Reset(const PixelBox& limits);
     /// Adds where the graphics are or were that do not keep their look and place in the order between the frames.
-    void Compare(std::span<const Shown> before, std::span<const Shown> now);
+    void Compare(std::span<const Shown> before, std::span<const ShownPart> partsBefore, std::span<const Shown> now,
+                 std::span<const ShownPart> partsNow);
     void Add(const Rect& windowPixels);
 
     std::span<const PixelBox> Boxes() const { return boxes; }
@@ -46,6 +59,9 @@ public:
     std::int64_t Area() const;
 
 private:
+    /// Whether the graphic keeps its place, having changed in its parts alone, which it adds.
+    bool AddChangedParts(const Shown& before, std::span<const ShownPart> partsBefore, const Shown& now,
+                         std::span<const ShownPart> partsNow);
     void Join(PixelBox box);
 
     PixelBox limits;

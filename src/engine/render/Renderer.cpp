@@ -78,6 +78,7 @@ private:
         Vec2i windowSize;
         bool apart;
         std::vector<Shown> shown;
+        std::vector<ShownPart> parts;
     };
 
     /// Whether the whole frame is to be drawn, else where to draw it.
@@ -87,18 +88,20 @@ private:
         const bool apart = keepApart || !Device::Current().GetWindow().KeepsFrame();
         Gpu::DrawScreenApart(apart ? std::optional(windowSize) : std::nullopt);
         shown.clear();
+        parts.clear();
         for (auto drawable = visible.rbegin(); drawable != visible.rend(); ++drawable) {
-            shown.push_back(
-                {drawable->mesh, LookOf(*drawable), ToPixels(drawable->bounds.Intersection(drawable->clip->rect))});
+            shown.push_back(Describe(*drawable, parts));
         }
         damage.Reset(Snapped(Screen::Viewport()));
         const bool fresh = !kept || kept->windowSize != windowSize || kept->apart != apart;
         if (!fresh) {
-            damage.Compare(kept->shown, shown);
+            damage.Compare(kept->shown, kept->parts, shown, parts);
             std::swap(kept->shown, shown);
+            std::swap(kept->parts, parts);
         } else {
-            kept = Kept{windowSize, apart, std::move(shown)};
+            kept = Kept{windowSize, apart, std::move(shown), std::move(parts)};
             shown = {};
+            parts = {};
         }
         const auto area = std::int64_t{windowSize.x} * windowSize.y;
         return fresh || double(damage.Area()) > MostOfTheScreen * double(area);
@@ -166,6 +169,7 @@ private:
     Batcher batcher;
     std::vector<Drawable> visible;
     std::vector<Shown> shown;
+    std::vector<ShownPart> parts;
     std::optional<Kept> kept;
     Damage damage;
     bool keepApart = false;

@@ -4,6 +4,7 @@
 #include "engine/render/PixelTest.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/MeshModifier.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "platform/BackgroundWork.h"
@@ -100,6 +101,42 @@ std::function<void(int)> ARenderTexture()
     };
 }
 
+/// One mesh of many quads, such as a skeleton's, of which one moves and another changes colour in each step.
+class Limbs : public MeshModifier {
+public:
+    static constexpr int Count = 12;
+
+    void ModifyMesh(Mesh& mesh) override
+    {
+        const Rect whole = mesh.Bounds();
+        const Vec2 cell = whole.Size() / Vec2(4, 3);
+        mesh.vertices.clear();
+        mesh.indices.clear();
+        for (int i = 0; i < Count; ++i) {
+            const Vec2 lift = i == step % Count ? Vec2(step * 7 % 40, step * 11 % 40) : Vec2(0);
+            const Color color = i == (step + 5) % Count ? Color::Hex(PixelTest::Green) : Color::White();
+            const Vec2 corner = whole.Min() + cell * Vec2(i % 4, i / 4) + lift;
+            mesh.AddQuad(Rect::Between(corner, corner + cell * 0.8f), WholeTexture, color);
+        }
+    }
+    void Show(int next)
+    {
+        step = next;
+        SetMeshDirty();
+    }
+
+private:
+    int step = 0;
+};
+
+std::function<void(int)> PartsOfOneMesh()
+{
+    auto& box = PixelTest::Box({100, 300, 800, 600});
+    box.Add<RawImage>(Texture::FromBitmap(PixelTest::Quarters(32)));
+    const auto limbs = box.Add<Limbs>();
+    return [limbs](int step) { limbs->Show(step); };
+}
+
 std::function<void(int)> OrderAndPresence()
 {
     auto& lower = Picture({100, 100, 300, 300});
@@ -122,6 +159,7 @@ const std::vector<std::pair<std::string, Scene>> Scenes{
     {"Skeleton", Skeletons},
     {"RenderTexture", ARenderTexture},
     {"OrderAndPresence", OrderAndPresence},
+    {"PartsOfOneMesh", PartsOfOneMesh},
 };
 
 /// A scene, and whether the frame is kept on a framebuffer of the renderer's own.
