@@ -18,7 +18,7 @@ namespace {
 /// What is drawn may reach a little past its corners once rounded to pixels.
 constexpr float EdgePixels = 1;
 /// A mesh of fewer indices is compared whole.
-constexpr std::size_t SmallestWithParts = 60;
+constexpr std::size_t SmallestWithParts = 12;
 constexpr std::size_t TrianglesInAPart = 2;
 constexpr std::size_t MostParts = 256;
 
@@ -176,19 +176,15 @@ void Damage::Compare(std::span<const Shown> before, std::span<const ShownPart> p
                      std::span<const ShownPart> partsNow)
 {
     found.clear();
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        found[before[i].graphic] = i;
-    }
     kept.assign(before.size(), false);
     // Those kept must keep their order, or what they overlap would change: each must come after the last one kept.
     std::size_t next = 0;
     for (const Shown& shown : now) {
-        const auto match = found.find(shown.graphic);
-        if (match != found.end() && match->second >= next &&
-            ((before[match->second].look == shown.look && before[match->second].seen == shown.seen) ||
-             AddChangedParts(before[match->second], partsBefore, shown, partsNow))) {
-            kept[match->second] = true;
-            next = match->second + 1;
+        const std::size_t match = Find(before, shown.graphic, next);
+        if (match < before.size() && ((before[match].look == shown.look && before[match].seen == shown.seen) ||
+                                      AddChangedParts(before[match], partsBefore, shown, partsNow))) {
+            kept[match] = true;
+            next = match + 1;
         } else {
             Add(shown.seen);
         }
@@ -198,6 +194,24 @@ void Damage::Compare(std::span<const Shown> before, std::span<const ShownPart> p
             Add(before[i].seen);
         }
     }
+}
+
+/// Most frames show the same graphics in the same order, so the next one is looked at first, and the rest are sorted
+/// only when a frame needs them.
+std::size_t Damage::Find(std::span<const Shown> before, const void* graphic, std::size_t next)
+{
+    if (next < before.size() && before[next].graphic == graphic) {
+        return next;
+    }
+    if (found.empty()) {
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            found.emplace_back(before[i].graphic, i);
+        }
+        std::ranges::sort(found);
+    }
+    // The first that may still be kept, as each comes after the last.
+    auto at = std::ranges::lower_bound(found, std::pair(graphic, next));
+    return at != found.end() && at->first == graphic ? at->second : before.size();
 }
 
 /// Its triangles keep their order in the mesh, so where its parts are alike, they draw the same pixels.

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -62,11 +62,14 @@ private:
     /// Whether the graphic keeps its place, having changed in its parts alone, which it adds.
     bool AddChangedParts(const Shown& before, std::span<const ShownPart> partsBefore, const Shown& now,
                          std::span<const ShownPart> partsNow);
+    /// Where `graphic` is in `before` at `next` or later, else the end.
+    std::size_t Find(std::span<const Shown> before, const void* graphic, std::size_t next);
     void Join(PixelBox box);
 
     PixelBox limits;
     std::vector<PixelBox> boxes;
-    std::unordered_map<const void*, std::size_t> found;
+    /// Of the last frame's graphics, with their places in order, once a frame has needed them.
+    std::vector<std::pair<const void*, std::size_t>> found;
     std::vector<bool> kept;
 };
 

@@ -36,13 +36,21 @@ PixelBox Snapped(const Rect& pixels)
 /// one allocates nothing.
 class ScenePainter {
 public:
+    enum class Scope {
+        Changes,
+        All,
+        /// All, leaving the next frame to draw all again: for a caller that draws every frame whole, which then costs
+        /// nothing for telling what changed.
+        AllOnce,
+    };
+
     /// How many calls it took, or nothing when the frame is the same as the last.
-    std::optional<int> Paint(std::size_t uploadBudget, bool whole)
+    std::optional<int> Paint(std::size_t uploadBudget, Scope scope)
     {
         Gpu::Use();
         uploadsLeft = uploadBudget;
         FindVisible();
-        whole = FindChanges() || whole;
+        const bool whole = FindChanges(scope) || scope != Scope::Changes;
         if (!whole && damage.Boxes().empty()) {
             return std::nullopt;
         }
@@ -82,19 +90,23 @@ private:
     };
 
     /// Whether the whole frame is to be drawn, else where to draw it.
-    bool FindChanges()
+    bool FindChanges(Scope scope)
     {
         const Vec2i windowSize = Screen::WindowSize();
         const bool apart = keepApart || !Device::Current().GetWindow().KeepsFrame();
         Gpu::DrawScreenApart(apart ? std::optional(windowSize) : std::nullopt);
+        damage.Reset(Snapped(Screen::Viewport()));
+        if (scope == Scope::AllOnce) {
+            kept.reset();
+            return true;
+        }
         shown.clear();
         parts.clear();
         for (auto drawable = visible.rbegin(); drawable != visible.rend(); ++drawable) {
             shown.push_back(Describe(*drawable, parts));
         }
-        damage.Reset(Snapped(Screen::Viewport()));
         const bool fresh = !kept || kept->windowSize != windowSize || kept->apart != apart;
-        if (!fresh) {
+        if (!fresh && scope == Scope::Changes) {
             damage.Compare(kept->shown, kept->parts, shown, parts);
             std::swap(kept->shown, shown);
             std::swap(kept->parts, parts);
@@ -185,7 +197,8 @@ int drawCalls = 0;
 
 bool Renderer::DrawScene(bool whole)
 {
-    const auto calls = painter.Paint(UploadBytesPerFrame, whole);
+    const auto calls =
+        painter.Paint(UploadBytesPerFrame, whole ? ScenePainter::Scope::AllOnce : ScenePainter::Scope::Changes);
     if (!calls) {
         return false;
     }
@@ -223,7 +236,7 @@ void Renderer::Finish()
 
 Bitmap Renderer::ReadScreen()
 {
-    drawCalls = *painter.Paint(std::numeric_limits<std::size_t>::max(), true);
+    drawCalls = *painter.Paint(std::numeric_limits<std::size_t>::max(), ScenePainter::Scope::All);
     return Gpu::Read(Screen::WindowSize());
 }
 

@@ -8,8 +8,9 @@
 /// Draws the scene on the current device's window, inside `Screen::Viewport`. Main thread only.
 namespace velmora::Renderer {
 
-/// Draws over the last frame where the scene has changed since, or all of it when `whole` is set or the last is not
-/// kept. False when nothing has changed, so that there is nothing new to show.
+/// Draws over the last frame where the scene has changed since, or all of it when the last is not kept. With `whole`,
+/// draws all of it without telling what changed, and so leaves the next frame to draw all of it too. False when
+/// nothing has changed, so that there is nothing new to show.
 bool DrawScene(bool whole = false);
 /// Where the last `DrawScene` drew, in window pixels from the lower left; empty when it drew everywhere.
 std::span<const PixelBox> Changed();
