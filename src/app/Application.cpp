@@ -5,6 +5,7 @@
 #include "engine/Screen.h"
 #include "engine/assets/Sprites.h"
 #include "engine/jobs/SavedFiles.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/AudioOutput.h"
 #include "platform/BackgroundWork.h"
@@ -70,7 +71,7 @@ void Application::Frame()
 {
     Start();
     if (engine->RunFrame(device->Options().headless ? Engine::Drawing::Never : Engine::Drawing::WhenChanged)) {
-        device->GetWindow().Present();
+        device->GetWindow().Present(Renderer::Changed());
         if (!std::exchange(pictureShown, true)) {
             // The launch benchmark waits for this line.
             Log::Info("The first picture is on the screen");

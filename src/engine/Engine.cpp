@@ -109,7 +109,9 @@ bool Engine::Draw(Drawing drawing)
         return false;
     }
     pictureIsStale = false;
-    Renderer::DrawScene();
+    if (!Renderer::DrawScene(drawing == Drawing::Always)) {
+        return false;
+    }
     lastDrawn = Time::RealNow();
     heapReturned = false;
     return true;
@@ -154,6 +156,7 @@ void Engine::Handle(const InputEvent& event)
     case InputEvent::Type::Resized:
     case InputEvent::Type::Exposed:
         FitScreenToWindow();
+        Renderer::DrawWholeNext();
         break;
     case InputEvent::Type::Quit:
         RequestQuit();

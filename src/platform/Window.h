@@ -3,6 +3,7 @@
 #include "platform/InputEvent.h"
 
 #include <optional>
+#include <span>
 
 namespace velmora {
 
@@ -11,6 +12,14 @@ struct PixelSize {
     int height = 0;
 
     bool operator==(const PixelSize&) const = default;
+};
+
+/// A part of the screen's framebuffer, in pixels from its lower left corner.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
 };
 
 /// The screen and its input. For the main thread, apart from `Wake`.
@@ -26,7 +35,11 @@ public:
     /// Makes the OpenGL ES 3 context current; framebuffer 0 is the screen, with 8 stencil bits and no depth. Call it
     /// before the first OpenGL call, as a headless window makes its context only now. Throws `DeviceError`.
     virtual void UseGraphics() = 0;
-    virtual void Present() = 0;
+    /// Whether the picture stays in framebuffer 0 after `Present`, so that the next frame may draw over a part of it.
+    virtual bool KeepsFrame() const = 0;
+    /// Shows framebuffer 0. Where the frame differs from the last only in `changed`, the window system may be told
+    /// so; empty means everywhere.
+    virtual void Present(std::span<const PixelBox> changed) = 0;
 
     virtual std::optional<InputEvent> PollEvent() = 0;
     /// Sleeps until there is an event to poll, `Wake` is called, or `seconds` have really passed.

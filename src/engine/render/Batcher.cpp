@@ -1,8 +1,11 @@
 #include "engine/render/Batcher.h"
 
 #include "engine/Screen.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Graphic.h"
+
+#include <glm/common.hpp>
 
 #include <array>
 #include <type_traits>
@@ -18,11 +21,9 @@ bool CanShareSlot(const Texture* a, const Texture* b)
     return a == b || !a || !b;
 }
 
-Rect ToPixels(const Rect& screenRect)
+Rect Union(const Rect& a, const Rect& b)
 {
-    const Rect viewport = Screen::Viewport();
-    const Vec2 scale = viewport.Size() / Screen::Size();
-    return Rect::Between(viewport.Min() + screenRect.Min() * scale, viewport.Min() + screenRect.Max() * scale);
+    return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
 /// Written in place, field by field: copying a whole vertex just after writing its colour in halves stalled on every
@@ -69,6 +70,7 @@ bool Batcher::Batch::TryJoin(const Batch& next, const Rect& bounds)
     joined.hasPlain |= next.hasPlain;
     joined.hasLarge |= next.hasLarge;
     joined.indexCount += next.indexCount;
+    joined.seen = Union(seen, next.seen);
     if (joined.IsMixed() && (material || joined.hasLarge)) {
         return false;
     }
@@ -128,6 +130,7 @@ void Batcher::AddStretch(const Drawable& drawable, Texture* texture, std::size_t
         next.clip.radius = 0;
     }
     next.hasLarge = seen.width * seen.height > largeArea;
+    next.seen = ToPixels(seen);
     next.blend = !(next.hasLarge && drawable.isSolid);
 
     const auto pick = [](bool picked) { return static_cast<std::uint8_t>(picked ? 255 : 0); };
@@ -146,11 +149,16 @@ void Batcher::AddStretch(const Drawable& drawable, Texture* texture, std::size_t
     }
 }
 
-int Batcher::Submit() const
+int Batcher::Submit(const Rect& within) const
 {
     Gpu::Load(mesh, packed);
+    int calls = 0;
     for (const auto& batch : batches) {
-        Gpu::Scissor(ToPixels(batch.clip.rect));
+        if (!batch.seen.Overlaps(within)) {
+            continue;
+        }
+        ++calls;
+        Gpu::Scissor(ToPixels(batch.clip.rect).Intersection(within));
         Gpu::Draw({.shader = &batch.GetShader(),
                    .material = batch.material,
                    .texture = batch.texture ? batch.texture : batch.glyphs,
@@ -162,7 +170,7 @@ int Batcher::Submit() const
                    .packed = batch.material == nullptr},
                   batch.firstIndex, batch.indexCount);
     }
-    return static_cast<int>(batches.size());
+    return calls;
 }
 
 } // namespace velmora

@@ -28,8 +28,8 @@ class Batcher {
 public:
     void Begin();
     void Add(const Drawable& drawable);
-    /// Draws on the present target, and tells how many calls that took.
-    int Submit() const;
+    /// Draws on the present target, keeping to `within`, in window pixels, and tells how many calls that took.
+    int Submit(const Rect& within) const;
 
 private:
     struct Batch {
@@ -40,6 +40,8 @@ private:
         bool hasLarge = false;
         bool blend = true;
         Clip clip;
+        /// In window pixels, clipped.
+        Rect seen;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
 

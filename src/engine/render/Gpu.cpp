@@ -25,6 +25,10 @@ struct State {
     Vec2 guard{0, 0};
     Vec2i largestViewport{0, 0};
     GLuint framebuffer = 0;
+    /// What the screen is drawn on, and when that is ours, its picture.
+    GLuint screen = 0;
+    GLuint screenPicture = 0;
+    Vec2i screenSize{0, 0};
     /// For the mesh's vertices and for packed ones; both take the indices from the last buffer.
     GLuint vertexArrays[2]{};
     GLuint buffers[3]{};
@@ -189,6 +193,7 @@ void Gpu::Release()
     glDeleteBuffers(3, state->buffers);
     glDeleteVertexArrays(2, state->vertexArrays);
     glDeleteFramebuffers(1, &state->framebuffer);
+    DrawScreenApart(std::nullopt);
     state = nullptr;
     ++context;
 }
@@ -200,6 +205,42 @@ void Gpu::DropTexture(unsigned name, int itsContext)
     dropped.textures.emplace_back(name, itsContext);
 }
 
+void Gpu::DrawScreenApart(std::optional<Vec2i> size)
+{
+    if (size ? *size == state->screenSize && state->screen : !state->screen) {
+        return;
+    }
+    if (state->screen) {
+        glDeleteFramebuffers(1, &state->screen);
+        glDeleteRenderbuffers(1, &state->screenPicture);
+        state->screen = state->screenPicture = 0;
+        state->screenSize = {0, 0};
+    }
+    if (!size) {
+        return;
+    }
+    state->screenSize = *size;
+    glGenRenderbuffers(1, &state->screenPicture);
+    glBindRenderbuffer(GL_RENDERBUFFER, state->screenPicture);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size->x, size->y);
+    glGenFramebuffers(1, &state->screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, state->screen);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, state->screenPicture);
+}
+
+void Gpu::ShowScreen()
+{
+    if (!state->screen) {
+        return;
+    }
+    const Vec2i size = state->screenSize;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, state->screen);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 /// Without a GPU, the driver cuts up on the CPU every triangle that crosses the edge of the viewport, and takes its
 /// slow road for a whole run of triangles around it: a row of labels that leans out of the screen cost a crowded frame
 /// a fifth of its drawing. So the screen's viewport reaches as far again past the window on every side, and the
@@ -209,7 +250,7 @@ void Gpu::TargetScreen(const Rect& viewport)
     const auto box = Snapped(viewport);
     // An attached texture would stay in memory after its owner has dropped it.
     TargetTexture(0, {0, 0});
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, state->screen);
     const auto margin = [&](int size, int largest) { return std::clamp((largest - size) / 2, 0, size); };
     const Vec2i guard(margin(box.z, state->largestViewport.x), margin(box.w, state->largestViewport.y));
     state->guard = box.z > 0 && box.w > 0 ? Vec2(guard) / Vec2(box.z, box.w) : Vec2(0);

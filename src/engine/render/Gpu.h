@@ -3,6 +3,7 @@
 #include "engine/render/Mesh.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace velmora {
@@ -52,6 +53,12 @@ void Release();
 
 /// Any thread may call it; the texture is deleted at the next `Use`.
 void DropTexture(unsigned name, int context);
+
+/// Where `TargetScreen` draws from now on: with a size, on a framebuffer of ours of that size, whose picture lasts
+/// from frame to frame whatever the window system does with its own; without one, on framebuffer 0.
+void DrawScreenApart(std::optional<Vec2i> size);
+/// Copies the whole picture drawn apart, if there is one, onto framebuffer 0, and leaves that bound.
+void ShowScreen();
 
 /// These two leave nothing scissored. The screen's viewport reaches past the window, so that whatever is drawn on it
 /// must be scissored to the window.

@@ -49,15 +49,21 @@ void RenderTexture::Target()
     Screen::Invalidate();
 }
 
-void RenderTexture::Clear(Color color)
+void RenderTexture::Change()
 {
     Target();
+    MarkChanged();
+}
+
+void RenderTexture::Clear(Color color)
+{
+    Change();
     Gpu::Clear(Premultiplied(color));
 }
 
 void RenderTexture::Draw(const Mesh& mesh, const Rect& window, const Material* material, Texture* texture, bool blend)
 {
-    Target();
+    Change();
     DrawOnTarget(mesh, {.material = material, .texture = texture, .window = window, .blend = blend});
 }
 
@@ -65,7 +71,7 @@ void RenderTexture::Blit(Texture& source, const Material* material)
 {
     Mesh quad;
     quad.AddQuad(WholeTexture);
-    Target();
+    Change();
     DrawOnTarget(std::move(quad), {.material = material, .texture = &source, .window = WholeTexture, .blend = false});
 }
 

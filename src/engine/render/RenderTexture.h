@@ -36,6 +36,8 @@ public:
 private:
     void OnAllocated(unsigned deviceName) override;
     void Target();
+    /// Targets it to be drawn on.
+    void Change();
 };
 
 } // namespace velmora

@@ -4,14 +4,17 @@
 #include "engine/Screen.h"
 #include "engine/assets/Sprites.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Solid.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
+#include "platform/Device.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace velmora {
 
@@ -19,23 +22,103 @@ namespace {
 
 constexpr Color Backdrop = Color::Hex(0x24151b);
 constexpr std::size_t UploadBytesPerFrame = std::size_t{24} << 20;
+/// Past this share of the window, drawing only what changed would cost about as much as drawing it all.
+constexpr double MostOfTheScreen = 0.6;
 
-/// Draws frames, keeping its lists from one to the next so that a steady one allocates nothing.
+PixelBox Snapped(const Rect& pixels)
+{
+    const Vec2i min(std::lround(pixels.x), std::lround(pixels.y));
+    const Vec2i max(std::lround(pixels.Max().x), std::lround(pixels.Max().y));
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// Draws frames over the last, anew only where they differ, keeping its lists from one to the next so that a steady
+/// one allocates nothing.
 class ScenePainter {
 public:
-    int Paint(std::size_t uploadBudget)
+    enum class Scope {
+        Changes,
+        All,
+        /// All, leaving the next frame to draw all again: for a caller that draws every frame whole, which then costs
+        /// nothing for telling what changed.
+        AllOnce,
+    };
+
+    /// How many calls it took, or nothing when the frame is the same as the last.
+    std::optional<int> Paint(std::size_t uploadBudget, Scope scope)
     {
         Gpu::Use();
         uploadsLeft = uploadBudget;
         FindVisible();
+        const bool whole = FindChanges(scope) || scope != Scope::Changes;
+        if (!whole && damage.Boxes().empty()) {
+            return std::nullopt;
+        }
         batcher.Begin();
-        std::for_each(visible.rbegin(), visible.rend(), [this](const Drawable& drawable) { batcher.Add(drawable); });
+        for (auto drawable = visible.rbegin(); drawable != visible.rend(); ++drawable) {
+            if (whole || damage.Touches(ToPixels(drawable->bounds.Intersection(drawable->clip->rect)))) {
+                batcher.Add(*drawable);
+            }
+        }
         Gpu::TargetScreen(Screen::Viewport());
-        Gpu::Clear(Backdrop);
-        return batcher.Submit();
+        if (whole) {
+            damage.Reset(Snapped(Screen::Viewport()));
+            Gpu::Clear(Backdrop);
+            return batcher.Submit(Rect::Between({0, 0}, Vec2(Screen::WindowSize())));
+        }
+        int calls = 0;
+        for (const PixelBox& box : damage.Boxes()) {
+            const Rect within(float(box.x), float(box.y), float(box.width), float(box.height));
+            Gpu::Scissor(within);
+            Gpu::Clear(Backdrop);
+            calls += batcher.Submit(within);
+        }
+        return calls;
     }
 
+    std::span<const PixelBox> Changed() const { return damage.Boxes(); }
+    void Forget() { kept.reset(); }
+    void KeepApart(bool apart) { keepApart = apart; }
+
 private:
+    /// Where the kept picture is, and what it shows.
+    struct Kept {
+        Vec2i windowSize;
+        bool apart;
+        std::vector<Shown> shown;
+        std::vector<ShownPart> parts;
+    };
+
+    /// Whether the whole frame is to be drawn, else where to draw it.
+    bool FindChanges(Scope scope)
+    {
+        const Vec2i windowSize = Screen::WindowSize();
+        const bool apart = keepApart || !Device::Current().GetWindow().KeepsFrame();
+        Gpu::DrawScreenApart(apart ? std::optional(windowSize) : std::nullopt);
+        damage.Reset(Snapped(Screen::Viewport()));
+        if (scope == Scope::AllOnce) {
+            kept.reset();
+            return true;
+        }
+        shown.clear();
+        parts.clear();
+        for (auto drawable = visible.rbegin(); drawable != visible.rend(); ++drawable) {
+            shown.push_back(Describe(*drawable, parts));
+        }
+        const bool fresh = !kept || kept->windowSize != windowSize || kept->apart != apart;
+        if (!fresh && scope == Scope::Changes) {
+            damage.Compare(kept->shown, kept->parts, shown, parts);
+            std::swap(kept->shown, shown);
+            std::swap(kept->parts, parts);
+        } else {
+            kept = Kept{windowSize, apart, std::move(shown), std::move(parts)};
+            shown = {};
+            parts = {};
+        }
+        const auto area = std::int64_t{windowSize.x} * windowSize.y;
+        return fresh || double(damage.Area()) > MostOfTheScreen * double(area);
+    }
+
     /// From the front, so that nothing is built or uploaded behind a graphic that hides the whole screen.
     void FindVisible()
     {
@@ -97,6 +180,11 @@ private:
     DrawOrder order;
     Batcher batcher;
     std::vector<Drawable> visible;
+    std::vector<Shown> shown;
+    std::vector<ShownPart> parts;
+    std::optional<Kept> kept;
+    Damage damage;
+    bool keepApart = false;
     Affine worldToScreen;
     float pixelScale = 1;
     std::size_t uploadsLeft = 0;
@@ -107,9 +195,31 @@ int drawCalls = 0;
 
 } // namespace
 
-void Renderer::DrawScene()
+bool Renderer::DrawScene(bool whole)
 {
-    drawCalls = painter.Paint(UploadBytesPerFrame);
+    const auto calls =
+        painter.Paint(UploadBytesPerFrame, whole ? ScenePainter::Scope::AllOnce : ScenePainter::Scope::Changes);
+    if (!calls) {
+        return false;
+    }
+    drawCalls = *calls;
+    Gpu::ShowScreen();
+    return true;
+}
+
+std::span<const PixelBox> Renderer::Changed()
+{
+    return painter.Changed();
+}
+
+void Renderer::DrawWholeNext()
+{
+    painter.Forget();
+}
+
+void Renderer::KeepFrameApart(bool apart)
+{
+    painter.KeepApart(apart);
 }
 
 int Renderer::DrawCalls()
@@ -126,7 +236,12 @@ void Renderer::Finish()
 
 Bitmap Renderer::ReadScreen()
 {
-    drawCalls = painter.Paint(std::numeric_limits<std::size_t>::max());
+    drawCalls = *painter.Paint(std::numeric_limits<std::size_t>::max(), ScenePainter::Scope::All);
+    return Gpu::Read(Screen::WindowSize());
+}
+
+Bitmap Renderer::ReadDrawn()
+{
     return Gpu::Read(Screen::WindowSize());
 }
 

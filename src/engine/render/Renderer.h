@@ -1,17 +1,31 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/Window.h"
+
+#include <span>
 
 /// Draws the scene on the current device's window, inside `Screen::Viewport`. Main thread only.
 namespace velmora::Renderer {
 
-void DrawScene();
+/// Draws over the last frame where the scene has changed since, or all of it when the last is not kept. With `whole`,
+/// draws all of it without telling what changed, and so leaves the next frame to draw all of it too. False when
+/// nothing has changed, so that there is nothing new to show.
+bool DrawScene(bool whole = false);
+/// Where the last `DrawScene` drew, in window pixels from the lower left; empty when it drew everywhere.
+std::span<const PixelBox> Changed();
+/// For when the window has lost its picture.
+void DrawWholeNext();
+/// Keeps the frame on a framebuffer of the renderer's own even where the window would keep it.
+void KeepFrameApart(bool apart);
 /// How many the last `DrawScene` made.
 int DrawCalls();
 /// Waits until all that was drawn is really there.
 void Finish();
 /// The whole window as the scene is now, side bars included. It draws afresh, leaving no texture for a later frame.
 Bitmap ReadScreen();
+/// The whole window as the last frame left it.
+Bitmap ReadDrawn();
 /// Lets go of everything on the graphics device; call it before the device goes. Older textures are blank afterwards.
 void Release();
 

@@ -162,6 +162,7 @@ void Texture::Store(Bitmap bitmap)
     read = nullptr;
     reading = nullptr;
     Take(Prepare(std::move(bitmap), size, options, skipped));
+    MarkChanged();
 }
 
 /// Whoever claims it first reads the picture: a worker, or the thread that wants it and would otherwise wait for the
@@ -237,6 +238,7 @@ void Texture::Write(Vec2i corner, Vec2i extent, std::vector<std::uint8_t> bytes)
     ReadPixels();
     opaque = false;
     pending.push_back({0, corner, extent, std::move(bytes)});
+    MarkChanged();
     Screen::Invalidate();
 }
 

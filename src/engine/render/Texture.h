@@ -54,6 +54,8 @@ public:
     bool IsOpaque() const { return opaque; }
     /// One that has been shown is urgent too, so that new pixels never make it blink.
     bool IsUrgent() const { return options.urgent || name != 0; }
+    /// Goes up whenever the picture is replaced or written, so that the renderer can tell what shows it anew.
+    std::uint32_t Revision() const { return revision; }
 
     /// Replaces the whole picture with one of the same size.
     void SetPixels(Bitmap bitmap);
@@ -78,6 +80,7 @@ public:
 protected:
     virtual void OnAllocated(unsigned /*deviceName*/) {}
     void ForgetOpacity() { opaque = false; }
+    void MarkChanged() { ++revision; }
 
 private:
     struct Patch {
@@ -112,6 +115,7 @@ private:
     std::shared_ptr<Reading> reading;
     unsigned name = 0;
     int context = 0;
+    std::uint32_t revision = 0;
 };
 
 } // namespace velmora

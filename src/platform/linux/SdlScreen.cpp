@@ -2,11 +2,18 @@
 
 #include "platform/Device.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GL/glx.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -14,6 +21,9 @@ namespace {
 constexpr char Title[] = "Velmora: Jigsaw Story";
 constexpr PixelSize SmallestWindow{270, 480};
 constexpr int TallestWindow = 1920;
+/// What one of the software rasteriser's threads draws of a whole frame, in pixels, with time to spare in a frame.
+constexpr int PixelsForEachRasteriserThread = 260'000;
+constexpr int FewestRasteriserThreads = 2;
 
 PixelSize FitDesktop()
 {
@@ -30,9 +40,34 @@ bool HasDisplay()
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
+bool Lists(const char* all, std::string_view extension)
+{
+    for (std::string_view rest = all ? all : ""; !rest.empty();) {
+        const auto end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == extension) {
+            return true;
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
 DeviceError NoGraphics()
 {
     return DeviceError(fmt::format("Velmora needs OpenGL ES 3, which this machine does not offer: {}", SDL_GetError()));
+}
+
+/// The software rasteriser reads this when it loads, with the first window. Its own choice, a thread for every core,
+/// made a frame that drew little cost twice what it did on the main thread alone, in waking and waiting for them all.
+/// Two threads cost a small drawing no more than none, and draw a whole frame of 540x960 a third faster; a larger
+/// window gets more, so that its whole frames still fit in one at 60 a second. A value set by the user stays.
+void ChooseRasteriserThreads(PixelSize size)
+{
+    const long pixels = long{size.width} * size.height;
+    const auto cores = static_cast<long>(std::max(1U, std::thread::hardware_concurrency()));
+    const long threads = std::clamp((pixels + PixelsForEachRasteriserThread - 1) / PixelsForEachRasteriserThread,
+                                    long{FewestRasteriserThreads}, std::max(cores, long{FewestRasteriserThreads}));
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 } // namespace
@@ -40,7 +75,6 @@ DeviceError NoGraphics()
 SdlScreen::Video::Video(bool offscreen)
 {
     SDL_SetHint(SDL_HINT_APP_NAME, "Velmora");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -56,6 +90,9 @@ SdlScreen::Video::Video(bool offscreen)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw DeviceError("There is no display to open a window on.");
     }
+    // Under X, the older interface hands the picture over in shared memory, and can show a part of it alone, where
+    // EGL sends every pixel of every frame down the socket. SDL goes back to EGL where that cannot give OpenGL ES.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? "0" : "1");
     SDL_StopTextInput();
 }
 
@@ -66,6 +103,7 @@ SdlScreen::Video::~Video()
 
 SdlScreen::WindowHandle SdlScreen::OpenWindow(PixelSize size)
 {
+    ChooseRasteriserThreads(size);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -97,6 +135,45 @@ SdlScreen::SdlScreen(bool offscreen, std::optional<PixelSize> size)
     if (!HasDisplay()) {
         flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     }
+    KeepFrames();
+}
+
+/// Under X the context comes through GLX or EGL; off screen through EGL.
+void SdlScreen::KeepFrames()
+{
+    keepsFrame = false;
+    swapWithDamage = nullptr;
+    copyParts = nullptr;
+    if (Display* display = glXGetCurrentDisplay(); display && glXGetCurrentContext()) {
+        // A part copied to the window leaves the back buffer as it was, so that the frame is kept without a swap.
+        if (Lists(glXQueryExtensionsString(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer")) {
+            copyParts = reinterpret_cast<decltype(copyParts)>(
+                glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+            keepsFrame = copyParts != nullptr;
+        }
+        return;
+    }
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return;
+    }
+    if (!HasDisplay()) {
+        // Off screen, the window's pixels are a buffer of their own, which a swap leaves as it is.
+        keepsFrame = true;
+        return;
+    }
+    EGLint behaviour = 0;
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    keepsFrame = eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+    const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+    for (const char* name : {"eglSwapBuffersWithDamageKHR", "eglSwapBuffersWithDamageEXT"}) {
+        const std::string_view extension = std::string_view(name).ends_with("KHR") ? "EGL_KHR_swap_buffers_with_damage"
+                                                                                   : "EGL_EXT_swap_buffers_with_damage";
+        if (!swapWithDamage && Lists(extensions, extension)) {
+            swapWithDamage = reinterpret_cast<decltype(swapWithDamage)>(eglGetProcAddress(name));
+        }
+    }
 }
 
 PixelSize SdlScreen::Size() const
@@ -116,6 +193,7 @@ void SdlScreen::Resize(PixelSize size)
     auto resized = OpenWindow(size);
     SDL_GL_MakeCurrent(resized.get(), context.get());
     window = std::move(resized);
+    KeepFrames();
 }
 
 void SdlScreen::SetIcon(const std::filesystem::path& file)
@@ -126,12 +204,31 @@ void SdlScreen::SetIcon(const std::filesystem::path& file)
     }
 }
 
-void SdlScreen::Present()
+void SdlScreen::Present(std::span<const PixelBox> changed)
 {
     if (flush) {
         flush();
     }
-    SDL_GL_SwapWindow(window.get());
+    if (copyParts) {
+        const PixelSize size = Size();
+        const PixelBox whole{0, 0, size.width, size.height};
+        Display* display = glXGetCurrentDisplay();
+        const GLXDrawable drawable = glXGetCurrentDrawable();
+        for (const auto& box : changed.empty() ? std::span(&whole, 1) : changed) {
+            copyParts(display, drawable, box.x, box.y, box.width, box.height);
+        }
+        return;
+    }
+    if (!swapWithDamage || changed.empty()) {
+        SDL_GL_SwapWindow(window.get());
+        return;
+    }
+    std::vector<EGLint> boxes;
+    boxes.reserve(changed.size() * 4);
+    for (const auto& box : changed) {
+        boxes.insert(boxes.end(), {box.x, box.y, box.width, box.height});
+    }
+    swapWithDamage(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), boxes.data(),
+                   static_cast<EGLint>(changed.size()));
 }
-
 } // namespace velmora

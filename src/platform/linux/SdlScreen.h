@@ -4,6 +4,9 @@
 
 #include <SDL_video.h>
 
+struct _XDisplay;
+using Display = _XDisplay;
+
 #include <filesystem>
 #include <memory>
 
@@ -19,7 +22,8 @@ public:
     PixelSize Size() const;
     void Resize(PixelSize size);
     void SetIcon(const std::filesystem::path& file);
-    void Present();
+    bool KeepsFrame() const { return keepsFrame; }
+    void Present(std::span<const PixelBox> changed);
 
 private:
     struct Video {
@@ -31,6 +35,8 @@ private:
     using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 
     static WindowHandle OpenWindow(PixelSize size);
+    /// Asks the window system to keep the picture through a swap, and to be told what changed, where it can.
+    void KeepFrames();
 
     bool offscreen;
     Video video;
@@ -38,6 +44,11 @@ private:
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     /// The context's own flush, for a screen whose swap does not start the frame; else null.
     void (*flush)() = nullptr;
+    bool keepsFrame = false;
+    /// The window system's swap that is told which parts changed, where it has one; else null.
+    unsigned (*swapWithDamage)(void* display, void* surface, const int* boxes, int count) = nullptr;
+    /// The window system's copy of a part of the back buffer onto the window, where it has one; else null.
+    void (*copyParts)(Display* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
 };
 
 } // namespace velmora

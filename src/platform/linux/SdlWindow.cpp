@@ -28,10 +28,10 @@ void SdlWindow::UseGraphics()
     }
 }
 
-void SdlWindow::Present()
+void SdlWindow::Present(std::span<const PixelBox> changed)
 {
     if (!headless) {
-        screen->Present();
+        screen->Present(changed);
     }
 }
 

@@ -20,7 +20,8 @@ public:
     bool HasFocus() const override { return focused; }
     bool IsMinimised() const override { return minimised; }
     void UseGraphics() override;
-    void Present() override;
+    bool KeepsFrame() const override { return screen && screen->KeepsFrame(); }
+    void Present(std::span<const PixelBox> changed) override;
     std::optional<InputEvent> PollEvent() override;
     void WaitForEvent(double seconds) override;
     void Wake() override;

@@ -1,0 +1,292 @@
+#include "engine/render/Damage.h"
+
+#include "engine/Screen.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Graphic.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+/// What is drawn may reach a little past its corners once rounded to pixels.
+constexpr float EdgePixels = 1;
+/// A mesh of fewer indices is compared whole.
+constexpr std::size_t SmallestWithParts = 12;
+constexpr std::size_t TrianglesInAPart = 2;
+constexpr std::size_t MostParts = 256;
+
+/// Folds in eight bytes at a time. Each step is one to one, so two graphics that differ in one value never come out
+/// alike; a collision takes several changes at once that happen to cancel.
+class Fold {
+public:
+    template <class Item>
+    void Add(const Item& item)
+    {
+        AddBytes(&item, sizeof(item));
+    }
+    template <class Item>
+    void AddAll(const std::vector<Item>& items)
+    {
+        Add(items.size());
+        AddBytes(items.data(), items.size() * sizeof(Item));
+    }
+    void AddTexture(const Texture* texture)
+    {
+        Add(texture);
+        Add(texture ? texture->Revision() : 0);
+    }
+    std::uint64_t Value() const { return value; }
+
+private:
+    void AddBytes(const void* bytes, std::size_t count)
+    {
+        const auto* from = static_cast<const unsigned char*>(bytes);
+        for (; count >= sizeof(std::uint64_t); count -= sizeof(std::uint64_t), from += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, from, sizeof(word));
+            Step(word);
+        }
+        if (count > 0) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, from, count);
+            Step(word ^ count << 56);
+        }
+    }
+    void Step(std::uint64_t word)
+    {
+        constexpr std::uint64_t Odd = 0x9e3779b97f4a7c15;
+        value = (value ^ word) * Odd;
+        value ^= value >> 29;
+    }
+
+    std::uint64_t value = 0;
+};
+
+void AddMaterial(Fold& fold, const Material* material)
+{
+    fold.Add(material);
+    if (!material) {
+        return;
+    }
+    fold.Add(&material->GetShader());
+    for (const auto& [name, value] : material->Properties()) {
+        fold.Add(std::hash<std::string>{}(name));
+        fold.Add(value.index());
+        if (const auto* number = std::get_if<float>(&value)) {
+            fold.Add(*number);
+        } else if (const auto* vector = std::get_if<Vec4>(&value)) {
+            fold.Add(*vector);
+        } else {
+            fold.AddTexture(std::get<TexturePtr>(value).get());
+        }
+    }
+}
+
+Rect Union(const PixelBox& a, const PixelBox& b)
+{
+    const int x = std::min(a.x, b.x);
+    const int y = std::min(a.y, b.y);
+    return {float(x), float(y), float(std::max(a.x + a.width, b.x + b.width) - x),
+            float(std::max(a.y + a.height, b.y + b.height) - y)};
+}
+
+std::int64_t AreaOf(const PixelBox& box)
+{
+    return std::int64_t{box.width} * box.height;
+}
+
+PixelBox ToBox(const Rect& rect)
+{
+    return {int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
+}
+
+Rect ToRect(const PixelBox& box)
+{
+    return {float(box.x), float(box.y), float(box.width), float(box.height)};
+}
+
+} // namespace
+
+Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts)
+{
+    const GraphicMesh& mesh = *drawable.mesh;
+    const Rect clip = ToPixels(drawable.clip->rect);
+    Shown shown{.graphic = drawable.mesh, .seen = ToPixels(drawable.bounds).Intersection(clip)};
+    Fold setting;
+    for (const auto& stretch : mesh.stretches) {
+        setting.AddTexture(stretch.texture.get());
+        setting.Add(stretch.firstIndex);
+    }
+    AddMaterial(setting, drawable.material);
+    setting.Add(drawable.toScreen);
+    setting.Add(drawable.tint);
+    setting.Add(drawable.clip->rect);
+    setting.Add(drawable.clip->rounded);
+    setting.Add(drawable.clip->radius);
+    shown.setting = setting.Value();
+    Fold look = setting;
+    if (mesh.indices.size() < SmallestWithParts) {
+        look.AddAll(mesh.vertices);
+        look.AddAll(mesh.indices);
+        shown.look = look.Value();
+        return shown;
+    }
+    const std::size_t runLength = std::max(TrianglesInAPart, mesh.indices.size() / 3 / MostParts + 1) * 3;
+    shown.firstPart = static_cast<std::uint32_t>(parts.size());
+    for (std::size_t first = 0; first < mesh.indices.size(); first += runLength) {
+        Fold part;
+        Vec2 min(std::numeric_limits<float>::max());
+        Vec2 max(std::numeric_limits<float>::lowest());
+        for (std::size_t i = first; i < std::min(first + runLength, mesh.indices.size()); ++i) {
+            const Vertex& vertex = mesh.vertices[mesh.indices[i]];
+            part.Add(vertex);
+            const Vec2 position = drawable.toScreen * vertex.position;
+            min = glm::min(min, position);
+            max = glm::max(max, position);
+        }
+        parts.push_back({part.Value(), ToPixels(Rect::Between(min, max)).Intersection(clip)});
+        look.Add(parts.back().look);
+    }
+    shown.partCount = static_cast<std::uint32_t>(parts.size() - shown.firstPart);
+    shown.look = look.Value();
+    return shown;
+}
+
+Rect ToPixels(const Rect& screenRect)
+{
+    const Rect viewport = Screen::Viewport();
+    const Vec2 scale = viewport.Size() / Screen::Size();
+    return Rect::Between(viewport.Min() + screenRect.Min() * scale, viewport.Min() + screenRect.Max() * scale);
+}
+
+void Damage::Reset(const PixelBox& newLimits)
+{
+    limits = newLimits;
+    boxes.clear();
+}
+
+void Damage::Compare(std::span<const Shown> before, std::span<const ShownPart> partsBefore, std::span<const Shown> now,
+                     std::span<const ShownPart> partsNow)
+{
+    found.clear();
+    kept.assign(before.size(), false);
+    // Those kept must keep their order, or what they overlap would change: each must come after the last one kept.
+    std::size_t next = 0;
+    for (const Shown& shown : now) {
+        const std::size_t match = Find(before, shown.graphic, next);
+        if (match < before.size() && ((before[match].look == shown.look && before[match].seen == shown.seen) ||
+                                      AddChangedParts(before[match], partsBefore, shown, partsNow))) {
+            kept[match] = true;
+            next = match + 1;
+        } else {
+            Add(shown.seen);
+        }
+    }
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!kept[i]) {
+            Add(before[i].seen);
+        }
+    }
+}
+
+/// Most frames show the same graphics in the same order, so the next one is looked at first, and the rest are sorted
+/// only when a frame needs them.
+std::size_t Damage::Find(std::span<const Shown> before, const void* graphic, std::size_t next)
+{
+    if (next < before.size() && before[next].graphic == graphic) {
+        return next;
+    }
+    if (found.empty()) {
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            found.emplace_back(before[i].graphic, i);
+        }
+        std::ranges::sort(found);
+    }
+    // The first that may still be kept, as each comes after the last.
+    auto at = std::ranges::lower_bound(found, std::pair(graphic, next));
+    return at != found.end() && at->first == graphic ? at->second : before.size();
+}
+
+/// Its triangles keep their order in the mesh, so where its parts are alike, they draw the same pixels.
+bool Damage::AddChangedParts(const Shown& before, std::span<const ShownPart> partsBefore, const Shown& now,
+                             std::span<const ShownPart> partsNow)
+{
+    if (now.partCount == 0 || now.partCount != before.partCount || now.setting != before.setting) {
+        return false;
+    }
+    const auto old = partsBefore.subspan(before.firstPart, before.partCount);
+    const auto fresh = partsNow.subspan(now.firstPart, now.partCount);
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        if (old[i].look != fresh[i].look || old[i].seen != fresh[i].seen) {
+            Add(old[i].seen);
+            Add(fresh[i].seen);
+        }
+    }
+    return true;
+}
+
+void Damage::Add(const Rect& windowPixels)
+{
+    if (windowPixels.IsEmpty()) {
+        return;
+    }
+    const Vec2 min = glm::floor(windowPixels.Min() - EdgePixels);
+    const Vec2 max = glm::ceil(windowPixels.Max() + EdgePixels);
+    const Rect box = Rect::Between(min, max).Intersection(ToRect(limits));
+    if (!box.IsEmpty()) {
+        Join(ToBox(box));
+    }
+}
+
+/// Two boxes that overlap become one where that covers no more than the two did; past the most boxes, the new one
+/// joins the one that it grows least.
+void Damage::Join(PixelBox box)
+{
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto other = boxes.begin(); other != boxes.end(); ++other) {
+            const Rect joined = Union(*other, box);
+            if (joined.width * joined.height <= float(AreaOf(*other) + AreaOf(box))) {
+                box = ToBox(joined);
+                boxes.erase(other);
+                merged = true;
+                break;
+            }
+        }
+    }
+    if (boxes.size() < MostBoxes) {
+        boxes.push_back(box);
+        return;
+    }
+    const auto growth = [&](const PixelBox& other) {
+        const Rect joined = Union(other, box);
+        return double(joined.width) * joined.height - double(AreaOf(other));
+    };
+    auto& nearest = *std::ranges::min_element(boxes, {}, growth);
+    const PixelBox joined = ToBox(Union(nearest, box));
+    boxes.erase(boxes.begin() + (&nearest - boxes.data()));
+    Join(joined);
+}
+
+bool Damage::Touches(const Rect& windowPixels) const
+{
+    return std::ranges::any_of(boxes, [&](const PixelBox& box) { return ToRect(box).Overlaps(windowPixels); });
+}
+
+std::int64_t Damage::Area() const
+{
+    std::int64_t total = 0;
+    for (const auto& box : boxes) {
+        total += AreaOf(box);
+    }
+    return total;
+}
+
+} // namespace velmora

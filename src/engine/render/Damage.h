@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/Maths.h"
+#include "platform/Window.h"
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+struct Drawable;
+
+/// A run of a large mesh's triangles, told apart so that a change in one place of it, a limb of a skeleton or a
+/// drop of rain, does not draw the whole graphic again.
+struct ShownPart {
+    std::uint64_t look;
+    Rect seen;
+};
+
+/// What a frame showed of one graphic: enough to tell whether the next shows it alike.
+struct Shown {
+    const void* graphic;
+    /// All that decides its own pixels, folded into one number.
+    std::uint64_t look;
+    /// In window pixels, clipped.
+    Rect seen;
+    /// What its parts have in common: all but the triangles, for a mesh that has parts.
+    std::uint64_t setting = 0;
+    std::uint32_t firstPart = 0;
+    std::uint32_t partCount = 0;
+};
+
+/// Adds its parts, if it is large enough to have them.
+Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts);
+/// From screen positions to the window pixels of the graphics device, which count from the lower left.
+Rect ToPixels(const Rect& screenRect);
+
+/// Where one frame differs from the last, as a few boxes of whole window pixels.
+///
+/// A pixel that no box holds shows the same graphics, in the same order and each drawn alike, in both frames, so it
+/// keeps its colour.
+class Damage {
+public:
+    /// Past this many, a new box joins the one that it grows least.
+    static constexpr std::size_t MostBoxes = 6;
+
+    /// Empties it; boxes are kept inside `limits`.
+    void Reset(const PixelBox& limits);
+    /// Adds where the graphics are or were that do not keep their look and place in the order between the frames.
+    void Compare(std::span<const Shown> before, std::span<const ShownPart> partsBefore, std::span<const Shown> now,
+                 std::span<const ShownPart> partsNow);
+    void Add(const Rect& windowPixels);
+
+    std::span<const PixelBox> Boxes() const { return boxes; }
+    bool Touches(const Rect& windowPixels) const;
+    /// Counting twice what two boxes share.
+    std::int64_t Area() const;
+
+private:
+    /// Whether the graphic keeps its place, having changed in its parts alone, which it adds.
+    bool AddChangedParts(const Shown& before, std::span<const ShownPart> partsBefore, const Shown& now,
+                         std::span<const ShownPart> partsNow);
+    /// Where `graphic` is in `before` at `next` or later, else the end.
+    std::size_t Find(std::span<const Shown> before, const void* graphic, std::size_t next);
+    void Join(PixelBox box);
+
+    PixelBox limits;
+    std::vector<PixelBox> boxes;
+    /// Of the last frame's graphics, with their places in order, once a frame has needed them.
+    std::vector<std::pair<const void*, std::size_t>> found;
+    std::vector<bool> kept;
+};
+
+} // namespace velmora

@@ -1,0 +1,227 @@
+#include "SamplePackage.h"
+#include "engine/animation/SkeletonView.h"
+#include "engine/animation/Tween.h"
+#include "engine/render/PixelTest.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/MeshModifier.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "platform/BackgroundWork.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <functional>
+#include <tuple>
+
+namespace velmora {
+namespace {
+
+/// Sets a scene up, and gives what changes it in each step.
+using Scene = std::function<std::function<void(int step)>()>;
+
+constexpr int Steps = 12;
+
+SceneObject& Picture(const Rect& rect, SceneObject& parent = SceneObject::Stage())
+{
+    auto& box = PixelTest::Box(rect, parent);
+    box.Add<Image>(Sprite::FromTexture(Texture::FromBitmap(PixelTest::Quarters(32))));
+    return box;
+}
+
+std::function<void(int)> Drag()
+{
+    auto& piece = Picture({100, 100, 160, 160});
+    PixelTest::Box({300, 300, 200, 200}).Add<Image>(Color::Hex(PixelTest::Blue).WithAlpha(0.5f));
+    return [&piece](int step) { piece.AnchorBottomLeft(Vec2(100 + step * 37, 100 + step * 23)); };
+}
+
+std::function<void(int)> Tweens()
+{
+    auto& grows = Picture({300, 600, 200, 200});
+    TweenScale(grows, 1.6f, 0.1f).Yoyo(Tween::Forever);
+    auto& fades = PixelTest::Box({100, 900, 300, 120});
+    TweenAlpha(*fades.Add<Image>(Color::White()), 0.1f, 0.15f).Yoyo(Tween::Forever);
+    TweenRotation(Picture({600, 900, 150, 150}), 90, 0.2f).Loop();
+    return [](int) {};
+}
+
+std::function<void(int)> PopupOpening()
+{
+    PixelTest::Box({0, 0, 1080, 1920}).Add<Image>(Color::Black().WithAlpha(0.6f));
+    auto& panel = PixelTest::Box({70, 200, 400, 500});
+    panel.Add<Mask>(40.0f);
+    panel.Add<Image>(Color::Hex(0x3080c0));
+    Picture({-50, 350, 200, 200}, panel);
+    panel.AddChild("title").AnchorTop({0, -60}).SetSize({360, 80}).Add<Text>("Daily gift", TextStyle{.size = 48});
+    panel.SetScale(0.3f);
+    TweenScale(panel, 1, 0.15f);
+    return [](int) {};
+}
+
+std::function<void(int)> TextChange()
+{
+    auto text = PixelTest::Box({50, 400, 800, 200}).Add<Text>("", TextStyle{.size = 90});
+    return [text](int step) {
+        static constexpr std::array Words{"12", "7", "123456789", "Pieces", "", "Wide words here", "i"};
+        text->SetText(Words[step % Words.size()]);
+        text->SetColor(step % 3 == 0 ? Color::White() : Color::Hex(PixelTest::Green));
+    };
+}
+
+std::function<void(int)> ScrollUnderAMask()
+{
+    auto& view = PixelTest::Box({100, 200, 500, 600});
+    view.Add<Mask>(60.0f);
+    auto& content = PixelTest::Box({0, 0, 500, 1800}, view);
+    for (int i = 0; i < 9; ++i) {
+        Picture({i % 2 * 250.0f, i * 200.0f, 250, 190}, content);
+    }
+    return [&content](int step) { content.AnchorBottomLeft({0, -step * 53.0f}); };
+}
+
+std::function<void(int)> Skeletons()
+{
+    const auto view = PixelTest::Box({0, 100, 800, 400}).Add<SkeletonView>();
+    view->SetData(SampleSkeleton());
+    view->State().SetAnimation(0, "walk", true);
+    return [](int) {};
+}
+
+std::function<void(int)> ARenderTexture()
+{
+    const auto canvas = RenderTexture::Create({64, 64});
+    PixelTest::Box({200, 200, 400, 400}).Add<RawImage>(canvas);
+    PixelTest::Box({250, 250, 100, 100}).Add<Image>(Color::Hex(PixelTest::Red).WithAlpha(0.5f));
+    return [canvas](int step) {
+        Mesh dot;
+        dot.AddQuad({float(step * 5 % 56), float(step * 3 % 56), 8, 8}, WholeTexture, Color::Hex(0xffc000));
+        canvas->Draw(dot, {0, 0, 64, 64});
+    };
+}
+
+/// One mesh of many quads, such as a skeleton's, of which one moves and another changes colour in each step.
+class Limbs : public MeshModifier {
+public:
+    static constexpr int Count = 12;
+
+    void ModifyMesh(Mesh& mesh) override
+    {
+        const Rect whole = mesh.Bounds();
+        const Vec2 cell = whole.Size() / Vec2(4, 3);
+        mesh.vertices.clear();
+        mesh.indices.clear();
+        for (int i = 0; i < Count; ++i) {
+            const Vec2 lift = i == step % Count ? Vec2(step * 7 % 40, step * 11 % 40) : Vec2(0);
+            const Color color = i == (step + 5) % Count ? Color::Hex(PixelTest::Green) : Color::White();
+            const Vec2 corner = whole.Min() + cell * Vec2(i % 4, i / 4) + lift;
+            mesh.AddQuad(Rect::Between(corner, corner + cell * 0.8f), WholeTexture, color);
+        }
+    }
+    void Show(int next)
+    {
+        step = next;
+        SetMeshDirty();
+    }
+
+private:
+    int step = 0;
+};
+
+std::function<void(int)> PartsOfOneMesh()
+{
+    auto& box = PixelTest::Box({100, 300, 800, 600});
+    box.Add<RawImage>(Texture::FromBitmap(PixelTest::Quarters(32)));
+    const auto limbs = box.Add<Limbs>();
+    return [limbs](int step) { limbs->Show(step); };
+}
+
+std::function<void(int)> OrderAndPresence()
+{
+    auto& lower = Picture({100, 100, 300, 300});
+    auto& upper = PixelTest::Box({250, 250, 300, 300});
+    upper.Add<Image>(Color::Hex(PixelTest::Green));
+    auto& blinking = PixelTest::Box({600, 100, 150, 150});
+    blinking.Add<Image>(Color::Hex(PixelTest::White));
+    return [&lower, &upper, &blinking](int step) {
+        (step % 2 == 0 ? lower : upper).SetSiblingIndex(99);
+        blinking.SetActive(step % 3 != 0);
+    };
+}
+
+const std::vector<std::pair<std::string, Scene>> Scenes{
+    {"Drag", Drag},
+    {"Tweens", Tweens},
+    {"PopupOpening", PopupOpening},
+    {"TextChange", TextChange},
+    {"ScrollUnderAMask", ScrollUnderAMask},
+    {"Skeleton", Skeletons},
+    {"RenderTexture", ARenderTexture},
+    {"OrderAndPresence", OrderAndPresence},
+    {"PartsOfOneMesh", PartsOfOneMesh},
+};
+
+/// A scene, and whether the frame is kept on a framebuffer of the renderer's own.
+class PartialRedrawTest : public PixelTest, public testing::WithParamInterface<std::tuple<std::size_t, bool>> {
+public:
+    PartialRedrawTest()
+    {
+        Renderer::KeepFrameApart(std::get<1>(GetParam()));
+        Picture({0, 0, 1080, 1920});
+    }
+    ~PartialRedrawTest() override { Renderer::KeepFrameApart(false); }
+
+    /// Draws the next frame over the last, as the game does.
+    Bitmap DrawOverTheLast()
+    {
+        BackgroundWork::Settle();
+        device->Controls().AdvanceClock(1.0 / 60);
+        engine->RunFrame(Engine::Drawing::WhenChanged);
+        return Renderer::ReadDrawn();
+    }
+
+    static std::string FirstDifference(const Bitmap& drawn, const Bitmap& whole)
+    {
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x) {
+                if (RgbAt(drawn, {x, y}) != RgbAt(whole, {x, y})) {
+                    return fmt::format("at {}, {} from the top left, {:06x} in place of {:06x}", x, y,
+                                       RgbAt(drawn, {x, y}), RgbAt(whole, {x, y}));
+                }
+            }
+        }
+        return "nowhere";
+    }
+};
+
+TEST_P(PartialRedrawTest, WhatIsDrawnOverTheLastFrameMatchesAWholeDrawing)
+{
+    const auto change = Scenes[std::get<0>(GetParam())].second();
+    Bitmap last = Shot();
+    int drawnOver = 0;
+    int changed = 0;
+    for (int step = 0; step < Steps; ++step) {
+        change(step);
+        const Bitmap drawn = DrawOverTheLast();
+        drawnOver += int{!Renderer::Changed().empty()};
+        const Bitmap whole = Renderer::ReadScreen();
+        ASSERT_EQ(drawn.pixels, whole.pixels)
+            << "step " << step << ", first difference " << FirstDifference(drawn, whole);
+        changed += int{whole.pixels != last.pixels};
+        last = whole;
+    }
+    // Or the scene would show nothing of the renderer.
+    EXPECT_GT(changed, Steps / 2);
+    EXPECT_GT(drawnOver, Steps / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PartialRedrawTest,
+                         testing::Combine(testing::Range(std::size_t{0}, Scenes.size()), testing::Bool()),
+                         [](const auto& info) {
+                             return Scenes[std::get<0>(info.param)].first +
+                                    (std::get<1>(info.param) ? "OnAFramebufferOfItsOwn" : "OnTheWindows");
+                         });
+
+} // namespace
+} // namespace velmora
