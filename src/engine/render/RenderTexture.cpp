@@ -80,6 +80,7 @@ void RenderTexture::CopyInto(RenderTexture& other)
     // Bound first, so that a texture made just now is cleared before this one is targeted.
     const unsigned name = other.Bind(0);
     other.ForgetOpacity();
+    other.MarkChanged();
     Target();
     Gpu::CopyInto(name, Size());
 }
