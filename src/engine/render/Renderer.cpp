@@ -247,6 +247,8 @@ Bitmap Renderer::ReadDrawn()
 
 void Renderer::Release()
 {
+    // The next engine's first frame is drawn whole, over a window that holds nothing of this one's.
+    painter.Forget();
     Sprites::Unload();
     GlyphAtlas::Unload();
     Gpu::Release();

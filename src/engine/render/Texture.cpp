@@ -80,6 +80,12 @@ bool HasNoTransparency(const std::vector<std::uint8_t>& pixels)
 
 } // namespace
 
+std::uint32_t Texture::NextRevision()
+{
+    static std::atomic<std::uint32_t> last = 0;
+    return ++last;
+}
+
 TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureOptions options)
 {
     auto texture = std::make_shared<Texture>(Vec2i(bitmap.width, bitmap.height), Format::Rgba, options);

@@ -54,7 +54,8 @@ public:
     bool IsOpaque() const { return opaque; }
     /// One that has been shown is urgent too, so that new pixels never make it blink.
     bool IsUrgent() const { return options.urgent || name != 0; }
-    /// Goes up whenever the picture is replaced or written, so that the renderer can tell what shows it anew.
+    /// Changes whenever the picture is replaced or written, and no two textures share one, so that the renderer can
+    /// tell what shows it anew even where a new texture takes the place of one that is gone.
     std::uint32_t Revision() const { return revision; }
 
     /// Replaces the whole picture with one of the same size.
@@ -78,9 +79,10 @@ public:
     unsigned Bind(int unit);
 
 protected:
+    static std::uint32_t NextRevision();
     virtual void OnAllocated(unsigned /*deviceName*/) {}
     void ForgetOpacity() { opaque = false; }
-    void MarkChanged() { ++revision; }
+    void MarkChanged() { revision = NextRevision(); }
 
 private:
     struct Patch {
@@ -115,7 +117,7 @@ private:
     std::shared_ptr<Reading> reading;
     unsigned name = 0;
     int context = 0;
-    std::uint32_t revision = 0;
+    std::uint32_t revision = NextRevision();
 };
 
 } // namespace velmora
