@@ -8,6 +8,7 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 
 #include <array>
 #include <cstring>
@@ -88,6 +89,10 @@ public:
         stopping = true;
         eventfd_write(*wake, 1);
         thread.join();
+        // Nobody is left to hear the answers: callers still waiting are cut now, and a request still queued is not
+        // served at all, rather than all of them after the workers have gone through the queue.
+        connections.clear();
+        shutdown(*listening, SHUT_RDWR);
         workers.shutdown();
     }
 
@@ -193,6 +198,9 @@ private:
         deadlines.erase({connection.deadline, id});
         connection.stage = Connection::Stage::Serving;
         workers.enqueue([this, id, request = std::move(connection.bytes)]() mutable {
+            if (stopping) {
+                return;
+            }
             std::string answer;
             try {
                 answer = serve(std::move(request));
