@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -46,9 +47,10 @@ struct Step {
     double target = 0;
 };
 
-/// What the rehearsal found, played again on the real window.
+/// What the rehearsal found, played again on the real window. A sync waits for a line of the game's log, so that
+/// what a scene does on its own clock, such as the home screen's carousel, starts from the same moment in both runs.
 struct Action {
-    enum class Kind { Rest, Click, Measure, Drag } kind;
+    enum class Kind { Rest, Sync, Click, Measure, Drag } kind;
     double seconds = 0;
     Vec2 at{};
     std::string row = {};
@@ -78,21 +80,28 @@ const std::vector<Step> FirstStart{
     {"measure", "A story mini level", StillScreen},
 };
 
-/// A returning player on the home screen, its tabs and popups, and a jigsaw.
-const std::vector<Step> Returning{
+/// A returning player on the home screen, whose carousel brings the Christmas entry round. It has a route of its own,
+/// as a tap that the carousel's turns carry elsewhere would spoil every row after it.
+const std::vector<Step> ChristmasNote{
     {"until shown CloseAdvert"},
     {"tap CloseAdvert"},
     {"until scene HomeScene"},
     {"wait 2"},
     {"measure", "Home, the pictures tab with its carousel", Carousel},
-    // Early, before the carousel's own turns and the rehearsal's drift apart, and in the middle of its page.
+    // In the middle of its page, a second after it has come to rest.
     {"until shown noelLockedBtn 15"},
     {"wait 1"},
     {"tap noelLockedBtn"},
     {"until shown NotOpenNoelPopup"},
     {"wait 1"},
     {"measure", "The locked Christmas note", Carousel},
-    {"tap goToPuzzlesBtn"},
+};
+
+/// A returning player on the home screen's tabs and popups, and a jigsaw.
+const std::vector<Step> Returning{
+    {"until shown CloseAdvert"},
+    {"tap CloseAdvert"},
+    {"until scene HomeScene"},
     {"wait 1"},
     {"tap \"Tab 0\""},
     {"wait 1"},
@@ -244,12 +253,17 @@ private:
         return first;
     }
 
-    /// Runs a command, noting the virtual time it took as a rest.
+    /// Runs a command, noting the virtual time it took as a rest, or the scene it waited for as a sync.
     bool Run(const std::string& command)
     {
         const double before = Device::Current().GetClock().Seconds();
         if (const Json answer = driver.Execute(command); !answer["ok"].AsBool()) {
             return Fail(command + ": " + answer["error"].AsString());
+        }
+        if (constexpr std::string_view scene = "until scene "; command.starts_with(scene)) {
+            actions.push_back(
+                {.kind = Action::Kind::Sync, .row = fmt::format("The scene {} is open", command.substr(scene.size()))});
+            return true;
         }
         const double slack = command.starts_with("until") ? Slack : 0;
         actions.push_back({Action::Kind::Rest, Device::Current().GetClock().Seconds() - before + slack});
@@ -299,12 +313,19 @@ void TakeAShot(const std::string& row)
 }
 
 /// Plays the rehearsed actions on the game's real window with a real mouse, and reports each row's share of a core.
-void PlayOnTheWindow(GameProcess& game, const std::vector<Action>& actions)
+/// False when the game never came to a scene that the rehearsal came to.
+bool PlayOnTheWindow(GameProcess& game, const std::vector<Action>& actions)
 {
+    constexpr auto SceneLoads = std::chrono::seconds(30);
     for (const auto& action : actions) {
         switch (action.kind) {
         case Action::Kind::Rest:
             std::this_thread::sleep_for(std::chrono::duration<double>(action.seconds));
+            break;
+        case Action::Kind::Sync:
+            if (!game.WaitForLine(action.row, {}, SceneLoads)) {
+                return false;
+            }
             break;
         case Action::Kind::Click:
             Xdotool(fmt::format("{} mousemove --window %1 {} {} click 1", OnTheWindow, action.at.x, action.at.y));
@@ -329,6 +350,7 @@ void PlayOnTheWindow(GameProcess& game, const std::vector<Action>& actions)
         }
         }
     }
+    return true;
 }
 
 /// Rehearses `route` through the driver, then plays it on the game in a real window, both on a profile that
@@ -366,8 +388,10 @@ void Measure(benchmark::State& state, const std::string& name, const std::vector
             state.SkipWithError("the game ended before it showed anything");
             break;
         }
-        game.IgnoreTheRest();
-        PlayOnTheWindow(game, *actions);
+        if (!PlayOnTheWindow(game, *actions)) {
+            state.SkipWithError("the game in its window never came to a scene that the rehearsal came to");
+            break;
+        }
     }
     std::filesystem::remove_all(folder);
 }
@@ -412,6 +436,14 @@ void FirstMinute(benchmark::State& state)
     }
 }
 BENCHMARK(FirstMinute)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void ChristmasEntry(benchmark::State& state)
+{
+    if (HasAWindow(state)) {
+        Measure(state, "christmas", ChristmasNote, ReturningPlayer);
+    }
+}
+BENCHMARK(ChristmasEntry)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void HomeAndPopups(benchmark::State& state)
 {

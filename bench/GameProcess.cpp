@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -41,6 +42,7 @@ GameProcess::GameProcess(const std::filesystem::path& dataDir, const std::vector
     }
     close(pipeEnds[1]);
     log = fdopen(pipeEnds[0], "r");
+    reader = std::thread([this] { ReadTheLog(); });
 }
 
 GameProcess::~GameProcess()
@@ -52,13 +54,17 @@ GameProcess::~GameProcess()
     std::fclose(log);
 }
 
-void GameProcess::IgnoreTheRest()
+void GameProcess::ReadTheLog()
 {
-    reader = std::thread([this] {
-        std::array<char, 4096> text{};
-        while (std::fgets(text.data(), text.size(), log) != nullptr) {
-        }
-    });
+    std::array<char, 4096> text{};
+    while (std::fgets(text.data(), text.size(), log) != nullptr) {
+        const std::scoped_lock guard(lock);
+        lines.emplace_back(text.data());
+        more.notify_all();
+    }
+    const std::scoped_lock guard(lock);
+    logEnded = true;
+    more.notify_all();
 }
 
 double GameProcess::Quit()
@@ -72,17 +78,23 @@ double GameProcess::Quit()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool GameProcess::WaitForLine(std::string_view words, std::string_view unless)
+bool GameProcess::WaitForLine(std::string_view words, std::string_view unless, std::chrono::seconds patience)
 {
-    std::array<char, 4096> line{};
-    while (std::fgets(line.data(), line.size(), log) != nullptr) {
-        const std::string_view text(line.data());
-        if (text.find(words) != std::string_view::npos &&
-            (unless.empty() || text.find(unless) == std::string_view::npos)) {
-            return true;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    std::unique_lock guard(lock);
+    while (true) {
+        for (; next < lines.size(); ++next) {
+            const std::string_view text(lines[next]);
+            if (text.find(words) != std::string_view::npos &&
+                (unless.empty() || text.find(unless) == std::string_view::npos)) {
+                ++next;
+                return true;
+            }
+        }
+        if (logEnded || more.wait_until(guard, deadline) == std::cv_status::timeout) {
+            return false;
         }
     }
-    return false;
 }
 
 double GameProcess::ResidentMiB() const

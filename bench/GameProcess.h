@@ -2,8 +2,11 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -11,8 +14,9 @@
 
 namespace velmora {
 
-/// The game as a player starts it, in a process of its own, with its log on a pipe. Without a display the picture
-/// goes to an offscreen surface, which costs the same.
+/// The game as a player starts it, in a process of its own, with its log on a pipe that a thread of ours empties as
+/// it comes, so that the game is never held up writing it. Without a display the picture goes to an offscreen
+/// surface, which costs the same.
 class GameProcess {
 public:
     /// `--data-dir` and `--size 540x960`, then `arguments`.
@@ -22,10 +26,10 @@ public:
     /// Ends it as closing the window would.
     ~GameProcess();
 
-    /// Reads the log until a line holds `words` and, when given, not `unless`; false when the game ended first.
-    bool WaitForLine(std::string_view words, std::string_view unless = {});
-    /// Reads the rest of the log on another thread, so that the game is never held up writing it.
-    void IgnoreTheRest();
+    /// Waits for the next line of the log that holds `words` and, when given, not `unless`, passing over the lines
+    /// before it; false when the game ended or `patience` ran out first.
+    bool WaitForLine(std::string_view words, std::string_view unless = {},
+                     std::chrono::seconds patience = std::chrono::minutes(5));
     /// User and system time so far, in seconds.
     double CpuSeconds() const;
     /// Its resident memory.
@@ -34,10 +38,18 @@ public:
     double Quit();
 
 private:
+    void ReadTheLog();
+
     pid_t process = 0;
     bool ended = false;
-    std::thread reader;
     std::FILE* log = nullptr;
+    std::mutex lock;
+    std::condition_variable more;
+    /// The log so far; the lines before `next` have been waited past.
+    std::vector<std::string> lines;
+    std::size_t next = 0;
+    bool logEnded = false;
+    std::thread reader;
 };
 
 } // namespace velmora

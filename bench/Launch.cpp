@@ -66,7 +66,6 @@ void Launch(benchmark::State& state)
             state.SkipWithError("the game did not reach the home screen");
             break;
         }
-        game.IgnoreTheRest();
         std::this_thread::sleep_for(SettleTime);
         memory.push_back(game.ResidentMiB());
         quits.push_back(game.Quit());
