@@ -73,9 +73,12 @@ struct Arguments {
     Options ToOptions(Program program) const
     {
         const bool driven = program == Program::Driver;
-        // An empty name would quietly stand for the player's own folder.
+        // An empty name would quietly stand for the player's own folder, or the player's own settings.
         if (dataDir && dataDir->empty()) {
             throw std::runtime_error("--data-dir: the folder's name is empty");
+        }
+        if (settingsFile && settingsFile->empty()) {
+            throw std::runtime_error("--settings: the file's name is empty");
         }
         Options options{.device = {.dataDir = dataDir.value_or(""),
                                    .headless = driven,
@@ -83,7 +86,7 @@ struct Arguments {
                                    .offline = offline,
                                    .audio = !driven,
                                    .deviceId = deviceId},
-                        .settings = LoadSettings(settingsFile)};
+                        .settings = LoadSettings(settingsFile.value_or(""))};
         if (size) {
             options.device.size = ParseSize(*size);
         }
@@ -99,7 +102,7 @@ struct Arguments {
     }
 
     std::optional<std::string> dataDir;
-    std::string settingsFile;
+    std::optional<std::string> settingsFile;
     std::optional<std::string> size;
     std::optional<std::string> server;
     std::string deviceId;

@@ -66,6 +66,7 @@ TEST(Options, AMistakeIsNamed)
         {"", {"--size", "0x0"}, "--size"},
         {"", {"--server", "ftp://example.com"}, "--server"},
         {"", {"--settings", "/no/such.toml"}, "/no/such.toml"},
+        {"", {"--settings", ""}, "--settings"},
         {"[shop]\nkey = \"hush\"", {}, "shop.key"},
         {"server: hush", {}, "settings.toml"},
         {"developer = \"hush\"", {}, "developer"},
