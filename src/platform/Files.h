@@ -43,6 +43,9 @@ bool Exists(const Path& path);
 /// Whether something other than a plain file, such as a folder, stands at `path`, so that no file can be written there.
 /// A link counts as what it leads to.
 bool IsInTheWay(const Path& path);
+/// Why what stands at `path` is no plain file, such as "it is a link", or null for a plain file or nothing. A link is
+/// not followed, for a file of the game's own that it leads out of its folder.
+const char* NotAPlainFile(const Path& path);
 /// The plain files directly in `folder`, sorted, without those that `Write` is still working on.
 std::vector<Path> List(const Path& folder);
 /// Clears away what writes into `folder` left behind when the game was killed.

@@ -27,7 +27,7 @@ std::string LoggedSince(const Player& player, const std::string& before)
     return player.LogText().substr(before.size());
 }
 
-TEST(OddDataFolder, AFolderInPlaceOfASavedJigsawOrTheHostsDatabaseIsSetAsideAndPlayGoesOn)
+TEST(OddDataFolder, WhatStandsInPlaceOfASavedJigsawOrTheHostsFilesIsSetAsideAndPlayGoesOn)
 {
     Player player({"--size", "540x960"});
     player.UntilHome();
@@ -54,6 +54,23 @@ TEST(OddDataFolder, AFolderInPlaceOfASavedJigsawOrTheHostsDatabaseIsSetAsideAndP
     const auto log = player.LogText();
     EXPECT_NE(log.find("service host listens"), std::string::npos) << "the game plays offline";
     EXPECT_NE(log.find(board.filename().string()), std::string::npos) << "the log does not name the board";
+    player.Quit();
+
+    // A link that leads nowhere where the database belongs is not followed out of the folder, and a folder where the
+    // host's lock belongs no longer keeps the host from starting.
+    const auto elsewhere = player.DataFolder() / "elsewhere.sqlite";
+    fs::remove(database);
+    fs::create_symlink(elsewhere, database);
+    const auto lock = player.DataFolder() / "host" / "host.lock";
+    ReplaceWithFolder(lock);
+    const auto beforeLinks = player.LogText();
+    player.Restart();
+    player.UntilHome();
+    EXPECT_NE(LoggedSince(player, beforeLinks).find("service host listens"), std::string::npos) << "offline";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(elsewhere))) << "the link was followed";
+    EXPECT_TRUE(fs::is_symlink(database.native() + ".damaged-2")) << "the link is not kept aside";
+    EXPECT_TRUE(fs::is_directory(lock.native() + ".damaged"));
+    EXPECT_TRUE(Files::Exists(database) && Files::Exists(lock));
     player.Quit();
 
     // Without a host, and so without a server, the log says so rather than blaming a server that nobody named.

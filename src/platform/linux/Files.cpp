@@ -189,6 +189,23 @@ bool IsInTheWay(const Path& path)
     return fs::exists(status) && !fs::is_regular_file(status);
 }
 
+const char* NotAPlainFile(const Path& path)
+{
+    std::error_code error;
+    switch (fs::symlink_status(path, error).type()) {
+    case fs::file_type::none: // It could not be looked at, and opening it will say why.
+    case fs::file_type::not_found:
+    case fs::file_type::regular:
+        return nullptr;
+    case fs::file_type::directory:
+        return "it is a folder";
+    case fs::file_type::symlink:
+        return "it is a link";
+    default:
+        return "it is not a plain file";
+    }
+}
+
 std::vector<Path> List(const Path& folder)
 {
     return FilesIn(folder, false);

@@ -43,25 +43,6 @@ void SetAsideDamagedLog(const std::filesystem::path& file)
     }
 }
 
-/// Why what stands where the progress belongs cannot hold it, or null for a plain file or none. A link is not followed,
-/// as every other file of the game is written in place of one rather than through it.
-const char* NotAPlainFile(const std::filesystem::path& file)
-{
-    std::error_code error;
-    switch (std::filesystem::symlink_status(file, error).type()) {
-    case std::filesystem::file_type::none: // It could not be looked at, and opening it will say why.
-    case std::filesystem::file_type::not_found:
-    case std::filesystem::file_type::regular:
-        return nullptr;
-    case std::filesystem::file_type::directory:
-        return "it is a folder";
-    case std::filesystem::file_type::symlink:
-        return "it is a link";
-    default:
-        return "it is not a plain file";
-    }
-}
-
 } // namespace
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file)
@@ -87,7 +68,8 @@ void SqlitePreferences::Load(const std::filesystem::path& file)
 void SqlitePreferences::LoadOrStartAfresh(const std::filesystem::path& file)
 {
     SetAsideDamagedLog(file);
-    if (const auto odd = NotAPlainFile(file); odd && !SetAsideDatabase(file, odd)) {
+    // A link is not followed, as every other file of the game is written in place of one rather than through it.
+    if (const auto odd = Files::NotAPlainFile(file); odd && !SetAsideDatabase(file, odd)) {
         throw PreferenceDatabase::Error(fmt::format("{}, and cannot be set aside", odd), false);
     }
     try {
