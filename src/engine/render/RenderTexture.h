@@ -38,6 +38,10 @@ private:
     void Target();
     /// Targets it to be drawn on.
     void Change();
+
+    bool targeting = false;
+    /// Made while being targeted, and not cleared yet.
+    bool unclear = false;
 };
 
 } // namespace velmora
