@@ -28,8 +28,10 @@ constexpr float RippleRadius = 9;
 constexpr float RippleSpeed = 10;
 constexpr float SnapPopScale = 1.08f;
 constexpr float SnapPopTime = 0.24f;
-/// How far the masks' blur reaches from an edge, with room to spare, in cells: about three and a half pixels.
-constexpr float BlurBand = 0.012f;
+/// How far from an edge the masks' blur may change a pixel, with a little to spare, in cells. Its taps lie less than a
+/// pixel from the pixel's middle, so it reads only the pixels beside it, and changes only those whose middle lies
+/// within a pixel's diagonal of the edge.
+constexpr float BlurBand = 1.6f * (2 * S::PuzzlePiecePaddingSize + 1) / float(S::PuzzlePiecePixelResolution);
 /// How far from the board a saved piece may lie, in boards.
 constexpr float FarthestLoad = 4;
 
@@ -258,36 +260,34 @@ void Puzzle::GenerateMaskFromMesh()
         }
     }
     // The outlines of every mask are drawn before any is blurred: each blur waits for the drawing that it reads, and
-    // by then the next mask has been made and its outlines drawn meanwhile. What the blur reads lies in one scratch
-    // texture, which holds only what was copied there for the mask at hand and so is never cleared.
+    // by then the next mask has been made and its outlines drawn meanwhile, as have the strips that the blurs are
+    // drawn over. What the blur reads lies in one scratch texture, which holds only what was copied there for the
+    // mask at hand and so is never cleared.
     if (S::BlurMaskSize > 0) {
+        std::vector<Mesh> bands;
+        for (const auto& [window, firstCell] : windows) {
+            bands.push_back(job.GetRing(BlurBand, BlurBand, firstCell, firstCell + perTexture));
+        }
         const auto scratch =
             RenderTexture::Create(glm::min(S::MaxMaskTextureSize, totalTextureSize), Texture::Format::OneChannel);
         for (std::size_t i = 0; i < masks.size(); ++i) {
-            const auto& [window, firstCell] = windows[i];
-            BlurMask(*masks[i], window, {firstCell, firstCell + perTexture}, *scratch, *blur);
+            BlurMask(*masks[i], windows[i].first, bands[i], *scratch, *blur);
         }
     }
     Log::Info("Mesh created in {}ms. Verts: {}", meshTime / std::chrono::milliseconds(1), vertices);
 }
 
-void Puzzle::BlurMask(RenderTexture& mask, const Rect& window, std::pair<Vec2i, Vec2i> cells, RenderTexture& scratch,
+void Puzzle::BlurMask(RenderTexture& mask, const Rect& window, const Mesh& band, RenderTexture& scratch,
                       Material& blur) const
 {
-    const PuzzleMeshDataJob& job = *textureToPuzzleJob;
-    const float s = PaddedCell();
     // The blur changes only the pixels near an edge, so that is all it is drawn over. It reads a copy of the mask, in
-    // the scratch's lower left corner when the mask is a smaller one.
-    Mesh blurBand = job.GetRing(BlurBand, BlurBand, cells.first, cells.second);
+    // the scratch's lower left corner when the mask is a smaller one, at the place of the pixel that it draws.
+    const float s = PaddedCell();
     const Vec2 share = Vec2(mask.Size()) / Vec2(scratch.Size());
-    const Rect scratchWindow{window.x, window.y, window.width / share.x, window.height / share.y};
     mask.CopyInto(scratch);
     blur.SetFloat("_BlurX", S::BlurMaskSize / std::ceil(window.width / s) * share.x);
     blur.SetFloat("_BlurY", S::BlurMaskSize / std::ceil(window.height / s) * share.y);
-    for (Vertex& vertex : blurBand.vertices) {
-        vertex.uv = (vertex.position - scratchWindow.Min()) / scratchWindow.Size();
-    }
-    mask.Draw(blurBand, window, &blur, &scratch, false);
+    mask.Draw(band, window, &blur, &scratch, false);
 }
 
 void Puzzle::GeneratePuzzlePieces(std::size_t pooled)

@@ -99,8 +99,8 @@ protected:
 private:
     Routine JobToPuzzleRoutine();
     void GenerateMaskFromMesh();
-    /// Softens the edges of the mask of the cells from `cells.first` up to `cells.second`.
-    void BlurMask(RenderTexture& mask, const Rect& window, std::pair<Vec2i, Vec2i> cells, RenderTexture& scratch,
+    /// Softens the edges of a mask, drawing the blur over `band`, which holds every pixel that it changes.
+    void BlurMask(RenderTexture& mask, const Rect& window, const Mesh& band, RenderTexture& scratch,
                   Material& blur) const;
     /// Only the pieces from `pooled` on are new.
     void GeneratePuzzlePieces(std::size_t pooled);

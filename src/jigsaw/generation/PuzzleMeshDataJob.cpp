@@ -81,9 +81,9 @@ Mesh PuzzleMeshDataJob::GetRing(float inside, float outside, Vec2i from, Vec2i t
 {
     return Assemble(
         [inside, outside](const Piece& piece, std::vector<Vec2>& points, std::vector<std::uint32_t>& triangles) {
-            const auto count = std::uint32_t(piece.outline.size());
-            points = Outline::Inflate(piece.outline, PolygonStrength - inside);
-            const std::vector<Vec2> beyond = Outline::Inflate(piece.outline, PolygonStrength + outside);
+            const auto count = std::uint32_t(piece.points.size());
+            points = Outline::Offset(piece.points, -inside);
+            const std::vector<Vec2> beyond = Outline::Offset(piece.points, outside);
             points.insert(points.end(), beyond.begin(), beyond.end());
             for (std::uint32_t i = 0; i < count; ++i) {
                 const std::uint32_t next = (i + 1) % count;
