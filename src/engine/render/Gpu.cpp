@@ -338,6 +338,17 @@ Bitmap Gpu::Read(Vec2i size)
     return bitmap;
 }
 
+void Gpu::ReadOneChannel(Vec2i size, std::span<std::uint8_t> into)
+{
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, into.data());
+}
+
+void Gpu::WriteOneChannel(Vec2i size, std::span<const std::uint8_t> bytes)
+{
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, bytes.data());
+}
+
 void Gpu::CopyInto(unsigned name, Vec2i size)
 {
     glActiveTexture(GL_TEXTURE0 + MainUnit);

@@ -110,4 +110,21 @@ Bitmap RenderTexture::Read()
     return bitmap;
 }
 
+void RenderTexture::ReadInto(std::vector<std::uint8_t>& bytes)
+{
+    Target();
+    bytes.resize(std::size_t(Width()) * std::size_t(Height()));
+    Gpu::ReadOneChannel(Size(), bytes);
+}
+
+void RenderTexture::Replace(std::span<const std::uint8_t> bytes)
+{
+    Gpu::Use();
+    Bind(0);
+    Gpu::WriteOneChannel(Size(), bytes);
+    ForgetOpacity();
+    MarkChanged();
+    Screen::Invalidate();
+}
+
 } // namespace velmora
