@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventTrigger.h"
+#include "jigsaw/board/MaskBlur.h"
 #include "jigsaw/board/PuzzlePieceAnimation.h"
 #include "jigsaw/board/PuzzlePieceInteraction.h"
 #include "jigsaw/board/SavedBoard.h"
@@ -28,10 +29,6 @@ constexpr float RippleRadius = 9;
 constexpr float RippleSpeed = 10;
 constexpr float SnapPopScale = 1.08f;
 constexpr float SnapPopTime = 0.24f;
-/// How far from an edge the masks' blur may change a pixel, with a little to spare, in cells. Its taps lie less than a
-/// pixel from the pixel's middle, so it reads only the pixels beside it, and changes only those whose middle lies
-/// within a pixel's diagonal of the edge.
-constexpr float BlurBand = 1.6f * (2 * S::PuzzlePiecePaddingSize + 1) / float(S::PuzzlePiecePixelResolution);
 /// How far from the board a saved piece may lie, in boards.
 constexpr float FarthestLoad = 4;
 
@@ -221,14 +218,12 @@ void Puzzle::GenerateMaskFromMesh()
     std::chrono::steady_clock::duration meshTime{};
     std::size_t vertices = 0;
     const Vec2 meshSize = textureToPuzzleJob->MeshSize();
-    const auto blur = Material::Create("JigsawPuzzle/Blur");
     const PuzzlePiece& model = *allPuzzlePieces.front();
     // The edge effect keeps its size on the screen: more columns make smaller cells, so it covers more of each.
     const float e = model.highlightEffectSize * float(data.columns) * 0.25f / 100;
     const float k = std::sqrt(8.0f / float(data.columns));
     const Vec4 strength = model.highlightEffectStrength / 100.0f * k;
     const float s = PaddedCell();
-    std::vector<std::pair<Rect, Vec2i>> windows;
 
     for (int ty = 0; ty < maxTextures.y; ++ty) {
         for (int tx = 0; tx < maxTextures.x; ++tx) {
@@ -250,7 +245,6 @@ void Puzzle::GenerateMaskFromMesh()
             // The pieces do not overlap, and the mask starts clear: without blending, the rasteriser need not read
             // what it writes over.
             mask->Draw(mesh, window, puzzleMeshMaterial.get(), nullptr, false);
-            windows.emplace_back(window, firstCell);
             masks.push_back(mask);
             const auto material = Material::Create("JigsawPuzzle/Default");
             material->SetTexture("_MaskTex", mask);
@@ -259,35 +253,22 @@ void Puzzle::GenerateMaskFromMesh()
             puzzlePieceMaterials.push_back(material);
         }
     }
-    // The outlines of every mask are drawn before any is blurred: each blur waits for the drawing that it reads, and
-    // by then the next mask has been made and its outlines drawn meanwhile, as have the strips that the blurs are
-    // drawn over. What the blur reads lies in one scratch texture, which holds only what was copied there for the
-    // mask at hand and so is never cleared.
+    // Every mask's outlines are drawn before any is read back, so that the rasteriser draws one while the next is
+    // made, and while the blur is learnt and the picture goes to the device. The blur is the workers' then: the
+    // rasteriser took longer over it on its few threads than they do.
+    if (puzzleTexture) {
+        puzzleTexture->Upload();
+    }
     if (S::BlurMaskSize > 0) {
-        std::vector<Mesh> bands;
-        for (const auto& [window, firstCell] : windows) {
-            bands.push_back(job.GetRing(BlurBand, BlurBand, firstCell, firstCell + perTexture));
-        }
-        const auto scratch =
-            RenderTexture::Create(glm::min(S::MaxMaskTextureSize, totalTextureSize), Texture::Format::OneChannel);
-        for (std::size_t i = 0; i < masks.size(); ++i) {
-            BlurMask(*masks[i], windows[i].first, bands[i], *scratch, *blur);
+        const MaskBlur maskBlur = MaskBlur::Learn(*Material::Create("JigsawPuzzle/Blur"));
+        std::vector<std::uint8_t> pixels;
+        for (const auto& mask : masks) {
+            mask->ReadInto(pixels);
+            maskBlur.Apply(pixels, mask->Size());
+            mask->Replace(pixels);
         }
     }
     Log::Info("Mesh created in {}ms. Verts: {}", meshTime / std::chrono::milliseconds(1), vertices);
-}
-
-void Puzzle::BlurMask(RenderTexture& mask, const Rect& window, const Mesh& band, RenderTexture& scratch,
-                      Material& blur) const
-{
-    // The blur changes only the pixels near an edge, so that is all it is drawn over. It reads a copy of the mask, in
-    // the scratch's lower left corner when the mask is a smaller one, at the place of the pixel that it draws.
-    const float s = PaddedCell();
-    const Vec2 share = Vec2(mask.Size()) / Vec2(scratch.Size());
-    mask.CopyInto(scratch);
-    blur.SetFloat("_BlurX", S::BlurMaskSize / std::ceil(window.width / s) * share.x);
-    blur.SetFloat("_BlurY", S::BlurMaskSize / std::ceil(window.height / s) * share.y);
-    mask.Draw(band, window, &blur, &scratch, false);
 }
 
 void Puzzle::GeneratePuzzlePieces(std::size_t pooled)

@@ -99,9 +99,6 @@ protected:
 private:
     Routine JobToPuzzleRoutine();
     void GenerateMaskFromMesh();
-    /// Softens the edges of a mask, drawing the blur over `band`, which holds every pixel that it changes.
-    void BlurMask(RenderTexture& mask, const Rect& window, const Mesh& band, RenderTexture& scratch,
-                  Material& blur) const;
     /// Only the pieces from `pooled` on are new.
     void GeneratePuzzlePieces(std::size_t pooled);
     void ApplySavedGameData();

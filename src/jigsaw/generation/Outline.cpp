@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <numeric>
 
 namespace velmora::Outline {
@@ -10,9 +9,6 @@ namespace {
 
 /// The cosine of the widest bend that still counts as straight.
 constexpr float StraightRun = 0.99f;
-
-/// The sine of the sharpest corner whose sides `Offset` still moves the whole distance; a sharper one moves less.
-constexpr float SharpestMiter = 0.25f;
 
 using Triangle = std::array<std::uint32_t, 3>;
 
@@ -74,21 +70,6 @@ std::vector<Vec2> Inflate(std::span<const Vec2> outline, float distance)
         inflated[i] = outline[i] + Vec2(-heading.y, heading.x) * distance;
     }
     return inflated;
-}
-
-std::vector<Vec2> Offset(std::span<const Vec2> outline, float distance)
-{
-    const std::size_t count = outline.size();
-    std::vector<Vec2> moved(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 toNext = Normalized(outline[(i + 1) % count] - outline[i]);
-        const Vec2 heading = Normalized(toNext - Normalized(outline[(i + count - 1) % count] - outline[i]));
-        const Vec2 out(-heading.y, heading.x);
-        // Along the bisector a corner goes further than its sides do, by the inverse of the sine between them.
-        const float sine = std::max(std::abs(CrossFloat2(toNext, out)), SharpestMiter);
-        moved[i] = outline[i] + out * (distance / sine);
-    }
-    return moved;
 }
 
 std::vector<std::uint32_t> Triangulate(std::span<const Vec2> outline)

@@ -24,8 +24,6 @@ constexpr bool PointInTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c)
 std::vector<Vec2> SampleEdge(const Edge& edge, int maxPoints);
 /// Moves each corner outward along its bisector.
 std::vector<Vec2> Inflate(std::span<const Vec2> outline, float distance);
-/// Moves each corner outward, or inward for a negative distance, so that every side lies `distance` from where it was.
-std::vector<Vec2> Offset(std::span<const Vec2> outline, float distance);
 /// Three indices for each clockwise triangle. An outline that crosses itself may be left with gaps.
 std::vector<std::uint32_t> Triangulate(std::span<const Vec2> outline);
 

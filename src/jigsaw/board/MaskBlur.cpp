@@ -1,0 +1,125 @@
+#include "jigsaw/board/MaskBlur.h"
+
+#include "engine/jobs/Jobs.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "jigsaw/generation/JigsawSettings.h"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+namespace S = JigsawSettings::PuzzleSettings;
+
+constexpr int Neighbourhoods = 512;
+/// Each neighbourhood lies in a square of four pixels on a side, the fourth row and column clear, so that the middle
+/// pixel of one reads nothing of the next.
+constexpr int Spacing = 4;
+constexpr Vec2i Squares{32, 16};
+/// Rows that one worker blurs.
+constexpr int RowsEach = 64;
+/// The pixels of a row that are looked at together, to pass over those that the blur leaves alone.
+constexpr std::size_t Run = 32;
+/// A column of three set pixels.
+constexpr std::uint32_t WholeColumn = 1 | 1 << 3 | 1 << 6;
+
+bool IsSet(std::uint8_t pixel)
+{
+    return pixel != 0;
+}
+
+/// The three pixels of a column, from the bottom, as bits 0, 3 and 6.
+std::uint32_t Column(std::uint8_t below, std::uint8_t at, std::uint8_t above)
+{
+    return std::uint32_t(IsSet(below)) | std::uint32_t(IsSet(at)) << 3 | std::uint32_t(IsSet(above)) << 6;
+}
+
+/// Whether the pixels from `from` up to `to`, and those beside them, lie where the mask is wholly set or wholly clear,
+/// so that the blur leaves them as they are.
+bool IsUniform(const std::vector<std::uint32_t>& columns, std::size_t from, std::size_t to)
+{
+    const std::uint32_t first = columns[from == 0 ? 0 : from - 1];
+    const std::uint32_t last = columns[to == columns.size() ? to - 1 : to];
+    return (first == 0 || first == WholeColumn) && last == first &&
+           std::all_of(columns.begin() + std::ptrdiff_t(from), columns.begin() + std::ptrdiff_t(to),
+                       [first](std::uint32_t column) { return column == first; });
+}
+
+} // namespace
+
+MaskBlur MaskBlur::Learn(Material& blur)
+{
+    const Vec2i size = Squares * Spacing;
+    std::vector<std::uint8_t> pattern(std::size_t(size.x) * std::size_t(size.y), 0);
+    for (int n = 0; n < Neighbourhoods; ++n) {
+        const Vec2i corner = Vec2i(n % Squares.x, n / Squares.x) * Spacing;
+        for (int bit = 0; bit < 9; ++bit) {
+            if ((n >> bit & 1) != 0) {
+                pattern[std::size_t((corner.y + bit / 3) * size.x + corner.x + bit % 3)] = 255;
+            }
+        }
+    }
+    const auto source = RenderTexture::Create(size, Texture::Format::OneChannel);
+    source->Replace(pattern);
+    // The same reach in pixels as on a mask, where the widths are shares of the cells that the mask holds.
+    blur.SetFloat("_BlurX", S::BlurMaskSize * float(S::PuzzlePiecePixelResolution) / float(size.x));
+    blur.SetFloat("_BlurY", S::BlurMaskSize * float(S::PuzzlePiecePixelResolution) / float(size.y));
+    const auto target = RenderTexture::TemporaryLike(*source);
+    target->Blit(*source, &blur);
+    target->ReadInto(pattern);
+
+    MaskBlur learnt;
+    for (int n = 0; n < Neighbourhoods; ++n) {
+        const Vec2i middle = Vec2i(n % Squares.x, n / Squares.x) * Spacing + Vec2i(1, 1);
+        learnt.blurred[std::size_t(n)] = pattern[std::size_t(middle.y * size.x + middle.x)];
+    }
+    return learnt;
+}
+
+void MaskBlur::Apply(std::vector<std::uint8_t>& pixels, Vec2i size) const
+{
+    const auto width = std::size_t(size.x);
+    const auto row = [&](int y) {
+        return pixels.begin() + std::ptrdiff_t(std::size_t(std::clamp(y, 0, size.y - 1)) * width);
+    };
+    // Each worker changes its own rows in place, so the rows beside them are kept first, as they were.
+    const auto strips = std::size_t((size.y + RowsEach - 1) / RowsEach);
+    std::vector<std::vector<std::uint8_t>> below(strips);
+    std::vector<std::vector<std::uint8_t>> above(strips);
+    Jobs::ForEach(int(strips), 1, [&](int strip) {
+        const int first = strip * RowsEach;
+        const int last = std::min(first + RowsEach, size.y);
+        below[std::size_t(strip)].assign(row(first - 1), row(first - 1) + std::ptrdiff_t(width));
+        above[std::size_t(strip)].assign(row(last), row(last) + std::ptrdiff_t(width));
+    });
+    Jobs::ForEach(int(strips), 1, [&](int strip) {
+        const int first = strip * RowsEach;
+        const int last = std::min(first + RowsEach, size.y);
+        std::vector<std::uint8_t> under = below[std::size_t(strip)];
+        std::vector<std::uint8_t> here(width);
+        std::vector<std::uint32_t> columns(width);
+        for (int y = first; y < last; ++y) {
+            std::copy_n(row(y), width, here.begin());
+            const auto over = y + 1 < last ? row(y + 1) : above[std::size_t(strip)].begin();
+            for (std::size_t x = 0; x < width; ++x) {
+                columns[x] = Column(under[x], here[x], over[std::ptrdiff_t(x)]);
+            }
+            const auto out = row(y);
+            for (std::size_t from = 0; from < width; from += Run) {
+                const std::size_t to = std::min(from + Run, width);
+                if (IsUniform(columns, from, to)) {
+                    continue;
+                }
+                for (std::size_t x = from; x < to; ++x) {
+                    const std::uint32_t left = columns[x == 0 ? 0 : x - 1];
+                    const std::uint32_t right = columns[x + 1 == width ? x : x + 1];
+                    out[std::ptrdiff_t(x)] = blurred[left | columns[x] << 1 | right << 2];
+                }
+            }
+            std::swap(under, here);
+        }
+    });
+}
+
+} // namespace velmora
