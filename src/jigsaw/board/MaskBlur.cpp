@@ -6,6 +6,7 @@
 #include "jigsaw/generation/JigsawSettings.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -21,8 +22,8 @@ constexpr Vec2i Squares{32, 16};
 constexpr int RowsEach = 64;
 /// The pixels of a row that are looked at together, to pass over those that the blur leaves alone.
 constexpr std::size_t Run = 32;
-/// A column of three set pixels.
-constexpr std::uint32_t WholeColumn = 1 | 1 << 3 | 1 << 6;
+/// A set pixel, as the outlines are drawn.
+constexpr std::uint8_t Set = 255;
 
 bool IsSet(std::uint8_t pixel)
 {
@@ -35,15 +36,16 @@ std::uint32_t Column(std::uint8_t below, std::uint8_t at, std::uint8_t above)
     return std::uint32_t(IsSet(below)) | std::uint32_t(IsSet(at)) << 3 | std::uint32_t(IsSet(above)) << 6;
 }
 
-/// Whether the pixels from `from` up to `to`, and those beside them, lie where the mask is wholly set or wholly clear,
-/// so that the blur leaves them as they are.
-bool IsUniform(const std::vector<std::uint32_t>& columns, std::size_t from, std::size_t to)
+/// Whether the pixels from `from` up to `to` of three rows are all set or all clear, so that the blur leaves the middle
+/// row's alone.
+bool IsPlain(const std::uint8_t* under, const std::uint8_t* here, const std::uint8_t* over, std::size_t from,
+             std::size_t to)
 {
-    const std::uint32_t first = columns[from == 0 ? 0 : from - 1];
-    const std::uint32_t last = columns[to == columns.size() ? to - 1 : to];
-    return (first == 0 || first == WholeColumn) && last == first &&
-           std::all_of(columns.begin() + std::ptrdiff_t(from), columns.begin() + std::ptrdiff_t(to),
-                       [first](std::uint32_t column) { return column == first; });
+    const std::uint8_t value = here[from];
+    const std::size_t count = to - from;
+    return (value == 0 || value == Set) && std::memcmp(under + from, here + from, count) == 0 &&
+           std::memcmp(over + from, here + from, count) == 0 &&
+           std::all_of(here + from, here + to, [value](std::uint8_t pixel) { return pixel == value; });
 }
 
 } // namespace
@@ -56,7 +58,7 @@ MaskBlur MaskBlur::Learn(Material& blur)
         const Vec2i corner = Vec2i(n % Squares.x, n / Squares.x) * Spacing;
         for (int bit = 0; bit < 9; ++bit) {
             if ((n >> bit & 1) != 0) {
-                pattern[std::size_t((corner.y + bit / 3) * size.x + corner.x + bit % 3)] = 255;
+                pattern[std::size_t((corner.y + bit / 3) * size.x + corner.x + bit % 3)] = Set;
             }
         }
     }
@@ -98,23 +100,20 @@ void MaskBlur::Apply(std::vector<std::uint8_t>& pixels, Vec2i size) const
         const int last = std::min(first + RowsEach, size.y);
         std::vector<std::uint8_t> under = below[std::size_t(strip)];
         std::vector<std::uint8_t> here(width);
-        std::vector<std::uint32_t> columns(width);
         for (int y = first; y < last; ++y) {
             std::copy_n(row(y), width, here.begin());
-            const auto over = y + 1 < last ? row(y + 1) : above[std::size_t(strip)].begin();
-            for (std::size_t x = 0; x < width; ++x) {
-                columns[x] = Column(under[x], here[x], over[std::ptrdiff_t(x)]);
-            }
-            const auto out = row(y);
+            const std::uint8_t* over = y + 1 < last ? &*row(y + 1) : above[std::size_t(strip)].data();
+            std::uint8_t* out = &*row(y);
+            const auto column = [&](std::size_t x) { return Column(under[x], here[x], over[x]); };
             for (std::size_t from = 0; from < width; from += Run) {
                 const std::size_t to = std::min(from + Run, width);
-                if (IsUniform(columns, from, to)) {
+                if (IsPlain(under.data(), here.data(), over, from == 0 ? 0 : from - 1, std::min(to + 1, width))) {
                     continue;
                 }
                 for (std::size_t x = from; x < to; ++x) {
-                    const std::uint32_t left = columns[x == 0 ? 0 : x - 1];
-                    const std::uint32_t right = columns[x + 1 == width ? x : x + 1];
-                    out[std::ptrdiff_t(x)] = blurred[left | columns[x] << 1 | right << 2];
+                    const std::uint32_t left = column(x == 0 ? 0 : x - 1);
+                    const std::uint32_t right = column(x + 1 == width ? x : x + 1);
+                    out[x] = blurred[left | column(x) << 1 | right << 2];
                 }
             }
             std::swap(under, here);

@@ -218,6 +218,11 @@ void Puzzle::GenerateMaskFromMesh()
     std::chrono::steady_clock::duration meshTime{};
     std::size_t vertices = 0;
     const Vec2 meshSize = textureToPuzzleJob->MeshSize();
+    // A worker first touches the memory that the masks are read back into, while the outlines are drawn.
+    const auto pixels = std::make_shared<std::vector<std::uint8_t>>();
+    const Vec2i largest = glm::min(S::MaxMaskTextureSize, totalTextureSize);
+    const Job pixelsReady =
+        Jobs::Run([pixels, largest] { pixels->resize(std::size_t(largest.x) * std::size_t(largest.y)); });
     const PuzzlePiece& model = *allPuzzlePieces.front();
     // The edge effect keeps its size on the screen: more columns make smaller cells, so it covers more of each.
     const float e = model.highlightEffectSize * float(data.columns) * 0.25f / 100;
@@ -261,11 +266,11 @@ void Puzzle::GenerateMaskFromMesh()
     }
     if (S::BlurMaskSize > 0) {
         const MaskBlur maskBlur = MaskBlur::Learn(*Material::Create("JigsawPuzzle/Blur"));
-        std::vector<std::uint8_t> pixels;
+        pixelsReady.Complete();
         for (const auto& mask : masks) {
-            mask->ReadInto(pixels);
-            maskBlur.Apply(pixels, mask->Size());
-            mask->Replace(pixels);
+            mask->ReadInto(*pixels);
+            maskBlur.Apply(*pixels, mask->Size());
+            mask->Replace(*pixels);
         }
     }
     Log::Info("Mesh created in {}ms. Verts: {}", meshTime / std::chrono::milliseconds(1), vertices);
