@@ -264,15 +264,17 @@ void Puzzle::GenerateMaskFromMesh()
     if (puzzleTexture) {
         puzzleTexture->Upload();
     }
+    pixelsReady.Complete();
     if (S::BlurMaskSize > 0) {
         const MaskBlur maskBlur = MaskBlur::Learn(*Material::Create("JigsawPuzzle/Blur"));
-        pixelsReady.Complete();
         for (const auto& mask : masks) {
             mask->ReadInto(*pixels);
             maskBlur.Apply(*pixels, mask->Size());
             mask->Replace(*pixels);
         }
     }
+    // Freed now, whenever the worker lets go of its share.
+    *pixels = std::vector<std::uint8_t>();
     Log::Info("Mesh created in {}ms. Verts: {}", meshTime / std::chrono::milliseconds(1), vertices);
 }
 
