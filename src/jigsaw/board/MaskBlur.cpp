@@ -13,6 +13,9 @@ namespace {
 
 namespace S = JigsawSettings::PuzzleSettings;
 
+// A blur that reached further than the pixels beside each one would depend on more than its neighbourhood of nine.
+static_assert(S::BlurMaskSize * float(S::PuzzlePiecePixelResolution) / 2 < 1);
+
 constexpr int Neighbourhoods = 512;
 /// Each neighbourhood lies in a square of four pixels on a side, the fourth row and column clear, so that the middle
 /// pixel of one reads nothing of the next.
