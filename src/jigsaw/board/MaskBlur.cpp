@@ -88,6 +88,8 @@ void MaskBlur::Apply(std::vector<std::uint8_t>& pixels, Vec2i size) const
     const auto row = [&](int y) {
         return pixels.begin() + std::ptrdiff_t(std::size_t(std::clamp(y, 0, size.y - 1)) * width);
     };
+    // As it should, the blur leaves a wholly set or wholly clear neighbourhood as it is; only then may those be passed.
+    const bool keepsPlain = blurred.front() == 0 && blurred.back() == Set;
     // Each worker changes its own rows in place, so the rows beside them are kept first, as they were.
     const auto strips = std::size_t((size.y + RowsEach - 1) / RowsEach);
     std::vector<std::vector<std::uint8_t>> below(strips);
@@ -110,7 +112,8 @@ void MaskBlur::Apply(std::vector<std::uint8_t>& pixels, Vec2i size) const
             const auto column = [&](std::size_t x) { return Column(under[x], here[x], over[x]); };
             for (std::size_t from = 0; from < width; from += Run) {
                 const std::size_t to = std::min(from + Run, width);
-                if (IsPlain(under.data(), here.data(), over, from == 0 ? 0 : from - 1, std::min(to + 1, width))) {
+                if (keepsPlain &&
+                    IsPlain(under.data(), here.data(), over, from == 0 ? 0 : from - 1, std::min(to + 1, width))) {
                     continue;
                 }
                 for (std::size_t x = from; x < to; ++x) {
