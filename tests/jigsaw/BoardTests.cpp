@@ -238,12 +238,9 @@ TEST_F(Board, MasksAreTheOutlinesBlurredOverTheWholeTexture)
         const Bitmap want = expected->Read();
         const Bitmap got = mask->Read();
         ASSERT_EQ(got.pixels.size(), want.pixels.size());
-        std::size_t off = 0;
         for (std::size_t p = 0; p < got.pixels.size(); p += 4) {
-            ASSERT_LE(std::abs(int(got.pixels[p]) - int(want.pixels[p])), 1) << "mask " << i << ", pixel " << p / 4;
-            off += got.pixels[p] != want.pixels[p];
+            ASSERT_EQ(got.pixels[p], want.pixels[p]) << "mask " << i << ", pixel " << p / 4;
         }
-        EXPECT_LT(off, got.pixels.size() / 4 / 10'000) << "mask " << i;
     }
 }
 

@@ -338,6 +338,30 @@ Bitmap Gpu::Read(Vec2i size)
     return bitmap;
 }
 
+void Gpu::ReadOneChannel(Vec2i size, std::span<std::uint8_t> into)
+{
+    // Every device reads back four channels; most also read the one that a one-channel target has.
+    GLint format = 0;
+    GLint type = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    if (format == GL_RED && type == GL_UNSIGNED_BYTE) {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, into.data());
+        return;
+    }
+    std::vector<std::uint8_t> all(std::size_t{4} * into.size());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+    for (std::size_t i = 0; i < into.size(); ++i) {
+        into[i] = all[4 * i];
+    }
+}
+
+void Gpu::WriteOneChannel(Vec2i size, std::span<const std::uint8_t> bytes)
+{
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, bytes.data());
+}
+
 void Gpu::CopyInto(unsigned name, Vec2i size)
 {
     glActiveTexture(GL_TEXTURE0 + MainUnit);

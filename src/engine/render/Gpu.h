@@ -74,6 +74,10 @@ void ClearTexture(unsigned name);
 void Load(const Mesh& mesh, std::span<const PackedVertex> packed = {});
 void Draw(const Pass& pass, std::size_t firstIndex, std::size_t indexCount);
 Bitmap Read(Vec2i size);
+/// The lower left `size` of a one-channel target, a byte a pixel, rows from the bottom.
+void ReadOneChannel(Vec2i size, std::span<std::uint8_t> into);
+/// Replaces the whole of a one-channel texture, bound now, with bytes laid out as `ReadOneChannel` gives them.
+void WriteOneChannel(Vec2i size, std::span<const std::uint8_t> bytes);
 /// Copies the lower left `size` of the target, unchanged, into the same place of another texture.
 void CopyInto(unsigned name, Vec2i size);
 void Finish();

@@ -7,6 +7,7 @@
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -38,13 +39,25 @@ RenderTexture::RenderTexture(Vec2i size, Format format) : Texture(size, format, 
 
 void RenderTexture::OnAllocated(unsigned deviceName)
 {
-    Gpu::ClearTexture(deviceName);
+    // One made to be drawn on is cleared as its target, where the rasteriser clears each part of it just before it
+    // draws there, rather than in a pass of its own over all of it.
+    if (!targeting) {
+        Gpu::ClearTexture(deviceName);
+    } else {
+        unclear = true;
+    }
 }
 
 void RenderTexture::Target()
 {
     Gpu::Use();
-    Gpu::TargetTexture(Bind(0), Size());
+    targeting = true;
+    const unsigned name = Bind(0);
+    targeting = false;
+    Gpu::TargetTexture(name, Size());
+    if (std::exchange(unclear, false)) {
+        Gpu::Clear(Color::Clear());
+    }
     ForgetOpacity();
     Screen::Invalidate();
 }
@@ -95,6 +108,23 @@ Bitmap RenderTexture::Read()
         }
     }
     return bitmap;
+}
+
+void RenderTexture::ReadInto(std::vector<std::uint8_t>& bytes)
+{
+    Target();
+    bytes.resize(std::size_t(Width()) * std::size_t(Height()));
+    Gpu::ReadOneChannel(Size(), bytes);
+}
+
+void RenderTexture::Replace(std::span<const std::uint8_t> bytes)
+{
+    Gpu::Use();
+    Bind(0);
+    Gpu::WriteOneChannel(Size(), bytes);
+    ForgetOpacity();
+    MarkChanged();
+    Screen::Invalidate();
 }
 
 } // namespace velmora

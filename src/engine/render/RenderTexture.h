@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <span>
+
 namespace velmora {
 
 class Material;
@@ -32,12 +34,21 @@ public:
     void CopyInto(RenderTexture& other);
     /// One channel comes back in all four.
     Bitmap Read();
+    /// The pixels of a one-channel texture, a byte each and rows from the bottom, into `bytes`, which is resized to
+    /// fit.
+    void ReadInto(std::vector<std::uint8_t>& bytes);
+    /// Replaces the pixels of a one-channel texture with bytes laid out as `ReadInto` gives them.
+    void Replace(std::span<const std::uint8_t> bytes);
 
 private:
     void OnAllocated(unsigned deviceName) override;
     void Target();
     /// Targets it to be drawn on.
     void Change();
+
+    bool targeting = false;
+    /// Made while being targeted, and not cleared yet.
+    bool unclear = false;
 };
 
 } // namespace velmora

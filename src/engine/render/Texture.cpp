@@ -273,6 +273,12 @@ unsigned Texture::Bind(int unit)
     return name;
 }
 
+void Texture::Upload()
+{
+    Gpu::Use();
+    Bind(0);
+}
+
 void Texture::Allocate()
 {
     const int levels = LevelCount(size, options) - skipped;

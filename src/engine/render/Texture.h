@@ -77,6 +77,8 @@ public:
     void ReadPixels();
     /// For the renderer: brings the device's copy up to date, binds it, and gives its name there.
     unsigned Bind(int unit);
+    /// Brings the device's copy up to date now, for one that will be drawn soon, while the caller waits anyway.
+    void Upload();
 
 protected:
     static std::uint32_t NextRevision();

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventTrigger.h"
+#include "jigsaw/board/MaskBlur.h"
 #include "jigsaw/board/PuzzlePieceAnimation.h"
 #include "jigsaw/board/PuzzlePieceInteraction.h"
 #include "jigsaw/board/SavedBoard.h"
@@ -28,8 +29,6 @@ constexpr float RippleRadius = 9;
 constexpr float RippleSpeed = 10;
 constexpr float SnapPopScale = 1.08f;
 constexpr float SnapPopTime = 0.24f;
-/// How far the masks' blur reaches from an edge, with room to spare, in cells: about three and a half pixels.
-constexpr float BlurBand = 0.012f;
 /// How far from the board a saved piece may lie, in boards.
 constexpr float FarthestLoad = 4;
 
@@ -219,14 +218,17 @@ void Puzzle::GenerateMaskFromMesh()
     std::chrono::steady_clock::duration meshTime{};
     std::size_t vertices = 0;
     const Vec2 meshSize = textureToPuzzleJob->MeshSize();
-    const auto blur = Material::Create("JigsawPuzzle/Blur");
+    // A worker first touches the memory that the masks are read back into, while the outlines are drawn.
+    const auto pixels = std::make_shared<std::vector<std::uint8_t>>();
+    const Vec2i largest = glm::min(S::MaxMaskTextureSize, totalTextureSize);
+    const Job pixelsReady =
+        Jobs::Run([pixels, largest] { pixels->resize(std::size_t(largest.x) * std::size_t(largest.y)); });
     const PuzzlePiece& model = *allPuzzlePieces.front();
     // The edge effect keeps its size on the screen: more columns make smaller cells, so it covers more of each.
     const float e = model.highlightEffectSize * float(data.columns) * 0.25f / 100;
     const float k = std::sqrt(8.0f / float(data.columns));
     const Vec4 strength = model.highlightEffectStrength / 100.0f * k;
     const float s = PaddedCell();
-    std::vector<std::pair<Rect, Vec2i>> windows;
 
     for (int ty = 0; ty < maxTextures.y; ++ty) {
         for (int tx = 0; tx < maxTextures.x; ++tx) {
@@ -248,7 +250,6 @@ void Puzzle::GenerateMaskFromMesh()
             // The pieces do not overlap, and the mask starts clear: without blending, the rasteriser need not read
             // what it writes over.
             mask->Draw(mesh, window, puzzleMeshMaterial.get(), nullptr, false);
-            windows.emplace_back(window, firstCell);
             masks.push_back(mask);
             const auto material = Material::Create("JigsawPuzzle/Default");
             material->SetTexture("_MaskTex", mask);
@@ -257,37 +258,24 @@ void Puzzle::GenerateMaskFromMesh()
             puzzlePieceMaterials.push_back(material);
         }
     }
-    // The outlines of every mask are drawn before any is blurred: each blur waits for the drawing that it reads, and
-    // by then the next mask has been made and its outlines drawn meanwhile. What the blur reads lies in one scratch
-    // texture, which holds only what was copied there for the mask at hand and so is never cleared.
+    // Every mask's outlines are drawn before any is read back, so that the rasteriser draws one while the next is
+    // made, and while the blur is learnt and the picture goes to the device. The blur is the workers' then: the
+    // rasteriser took longer over it on its few threads than they do.
+    if (puzzleTexture) {
+        puzzleTexture->Upload();
+    }
+    pixelsReady.Complete();
     if (S::BlurMaskSize > 0) {
-        const auto scratch =
-            RenderTexture::Create(glm::min(S::MaxMaskTextureSize, totalTextureSize), Texture::Format::OneChannel);
-        for (std::size_t i = 0; i < masks.size(); ++i) {
-            const auto& [window, firstCell] = windows[i];
-            BlurMask(*masks[i], window, {firstCell, firstCell + perTexture}, *scratch, *blur);
+        const MaskBlur maskBlur = MaskBlur::Learn(*Material::Create("JigsawPuzzle/Blur"));
+        for (const auto& mask : masks) {
+            mask->ReadInto(*pixels);
+            maskBlur.Apply(*pixels, mask->Size());
+            mask->Replace(*pixels);
         }
     }
+    // Freed now, whenever the worker lets go of its share.
+    *pixels = std::vector<std::uint8_t>();
     Log::Info("Mesh created in {}ms. Verts: {}", meshTime / std::chrono::milliseconds(1), vertices);
-}
-
-void Puzzle::BlurMask(RenderTexture& mask, const Rect& window, std::pair<Vec2i, Vec2i> cells, RenderTexture& scratch,
-                      Material& blur) const
-{
-    const PuzzleMeshDataJob& job = *textureToPuzzleJob;
-    const float s = PaddedCell();
-    // The blur changes only the pixels near an edge, so that is all it is drawn over. It reads a copy of the mask, in
-    // the scratch's lower left corner when the mask is a smaller one.
-    Mesh blurBand = job.GetRing(BlurBand, BlurBand, cells.first, cells.second);
-    const Vec2 share = Vec2(mask.Size()) / Vec2(scratch.Size());
-    const Rect scratchWindow{window.x, window.y, window.width / share.x, window.height / share.y};
-    mask.CopyInto(scratch);
-    blur.SetFloat("_BlurX", S::BlurMaskSize / std::ceil(window.width / s) * share.x);
-    blur.SetFloat("_BlurY", S::BlurMaskSize / std::ceil(window.height / s) * share.y);
-    for (Vertex& vertex : blurBand.vertices) {
-        vertex.uv = (vertex.position - scratchWindow.Min()) / scratchWindow.Size();
-    }
-    mask.Draw(blurBand, window, &blur, &scratch, false);
 }
 
 void Puzzle::GeneratePuzzlePieces(std::size_t pooled)

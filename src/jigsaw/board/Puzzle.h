@@ -99,9 +99,6 @@ protected:
 private:
     Routine JobToPuzzleRoutine();
     void GenerateMaskFromMesh();
-    /// Softens the edges of the mask of the cells from `cells.first` up to `cells.second`.
-    void BlurMask(RenderTexture& mask, const Rect& window, std::pair<Vec2i, Vec2i> cells, RenderTexture& scratch,
-                  Material& blur) const;
     /// Only the pieces from `pooled` on are new.
     void GeneratePuzzlePieces(std::size_t pooled);
     void ApplySavedGameData();

@@ -77,22 +77,6 @@ Mesh PuzzleMeshDataJob::GetMesh(Vec2i from, Vec2i to) const
         from, to);
 }
 
-Mesh PuzzleMeshDataJob::GetRing(float inside, float outside, Vec2i from, Vec2i to) const
-{
-    return Assemble(
-        [inside, outside](const Piece& piece, std::vector<Vec2>& points, std::vector<std::uint32_t>& triangles) {
-            const auto count = std::uint32_t(piece.outline.size());
-            points = Outline::Inflate(piece.outline, PolygonStrength - inside);
-            const std::vector<Vec2> beyond = Outline::Inflate(piece.outline, PolygonStrength + outside);
-            points.insert(points.end(), beyond.begin(), beyond.end());
-            for (std::uint32_t i = 0; i < count; ++i) {
-                const std::uint32_t next = (i + 1) % count;
-                triangles.insert(triangles.end(), {i, count + i, count + next, i, count + next, next});
-            }
-        },
-        from, to);
-}
-
 template <class PieceMesh>
 Mesh PuzzleMeshDataJob::Assemble(PieceMesh pieceMesh, Vec2i from, Vec2i to) const
 {

@@ -32,9 +32,6 @@ public:
     Mesh GetMesh() const;
     /// The pieces whose cells lie between `from` and `to` (not included), in cells.
     Mesh GetMesh(Vec2i from, Vec2i to) const;
-    /// A strip along the outline of each piece whose cell lies between `from` and `to` (not included), from `inside`
-    /// within it to `outside` beyond it, in cells.
-    Mesh GetRing(float inside, float outside, Vec2i from, Vec2i to) const;
     /// The whole layout, in cells.
     Vec2 MeshSize() const { return Vec2(puzzleSize) * PaddedCell(); }
     /// The piece's bounds as a fraction of the layout.
