@@ -22,8 +22,9 @@ namespace {
 
 constexpr Color Backdrop = Color::Hex(0x24151b);
 constexpr std::size_t UploadBytesPerFrame = std::size_t{24} << 20;
-/// Past this share of the window, drawing only what changed would cost about as much as drawing it all.
-constexpr double MostOfTheScreen = 0.6;
+/// Past this share of what drawing it all costs, drawing only what changed would cost about as much, with its clears
+/// and calls for each box.
+constexpr double MostOfTheCost = 0.6;
 
 PixelBox Snapped(const Rect& pixels)
 {
@@ -115,8 +116,25 @@ private:
             shown = {};
             parts = {};
         }
-        const auto area = std::int64_t{windowSize.x} * windowSize.y;
-        return fresh || double(damage.Area()) > MostOfTheScreen * double(area);
+        return fresh || ShareOfTheCost(kept->shown) > MostOfTheCost;
+    }
+
+    /// What drawing only the damage would cost, as a share of drawing it all, counting a pixel for each graphic that
+    /// covers it: the damage can lie where little is drawn, around what hides a change.
+    double ShareOfTheCost(std::span<const Shown> graphics) const
+    {
+        const Rect window = Rect::Between({0, 0}, Vec2(Screen::WindowSize()));
+        const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.0 : double(rect.width) * rect.height; };
+        double all = area(window);
+        double damaged = double(damage.Area());
+        for (const Shown& shown : graphics) {
+            all += area(shown.seen.Intersection(window));
+            for (const PixelBox& box : damage.Boxes()) {
+                damaged +=
+                    area(shown.seen.Intersection({float(box.x), float(box.y), float(box.width), float(box.height)}));
+            }
+        }
+        return damaged / all;
     }
 
     /// From the front, so that nothing is built or uploaded behind a graphic that hides the whole screen.
