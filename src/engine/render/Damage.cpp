@@ -143,6 +143,9 @@ Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts)
     }
     const std::size_t runLength = std::max(TrianglesInAPart, mesh.indices.size() / 3 / MostParts + 1) * 3;
     shown.firstPart = static_cast<std::uint32_t>(parts.size());
+    // Tighter than its bounds, which hold its rectangle turned with it: a turning wheel of rays fills a circle.
+    Vec2 allMin(std::numeric_limits<float>::max());
+    Vec2 allMax(std::numeric_limits<float>::lowest());
     for (std::size_t first = 0; first < mesh.indices.size(); first += runLength) {
         Fold part;
         Vec2 min(std::numeric_limits<float>::max());
@@ -155,9 +158,12 @@ Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts)
             max = glm::max(max, position);
         }
         parts.push_back({part.Value(), ToPixels(Rect::Between(min, max)).Intersection(clip)});
+        allMin = glm::min(allMin, min);
+        allMax = glm::max(allMax, max);
         look.Add(parts.back().look);
     }
     shown.partCount = static_cast<std::uint32_t>(parts.size() - shown.firstPart);
+    shown.seen = ToPixels(Rect::Between(allMin, allMax)).Intersection(clip);
     shown.look = look.Value();
     return shown;
 }
