@@ -56,8 +56,11 @@ public:
             return std::nullopt;
         }
         batcher.Begin();
-        for (auto drawable = visible.rbegin(); drawable != visible.rend(); ++drawable) {
-            if (whole || damage.Touches(ToPixels(drawable->bounds.Intersection(drawable->clip->rect)))) {
+        std::size_t index = 0;
+        const std::size_t first = whole ? 0 : FirstUnhidden(kept->shown);
+        for (auto drawable = visible.rbegin(); drawable != visible.rend(); ++drawable, ++index) {
+            if (whole ||
+                (index >= first && damage.Touches(ToPixels(drawable->bounds.Intersection(drawable->clip->rect))))) {
                 batcher.Add(*drawable);
             }
         }
@@ -117,6 +120,22 @@ private:
             parts = {};
         }
         return fresh || ShareOfTheCost(kept->shown) > MostOfTheCost;
+    }
+
+    /// Where, back to front, the first graphic is that shows in some box of the damage: what lies under a solid part
+    /// holding the whole box, such as the middle of a popup's panel under its glow, is painted over there.
+    std::size_t FirstUnhidden(std::span<const Shown> graphics) const
+    {
+        std::size_t first = graphics.size();
+        for (const PixelBox& box : damage.Boxes()) {
+            const Rect within(float(box.x), float(box.y), float(box.width), float(box.height));
+            std::size_t cover = graphics.size();
+            while (cover > 0 && graphics[cover - 1].solid.Intersection(within) != within) {
+                --cover;
+            }
+            first = std::min(first, cover == 0 ? 0 : cover - 1);
+        }
+        return first;
     }
 
     /// What drawing only the damage would cost, as a share of drawing it all, counting a pixel for each graphic that

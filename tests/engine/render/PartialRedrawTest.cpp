@@ -184,6 +184,16 @@ std::function<void(int)> TurningUnderACard()
     return [&wheel](int step) { wheel.SetRotation(float(step) * 7.5f); };
 }
 
+/// A small wheel that turns on an opaque panel, which hides the picture under it wherever the wheel changes.
+std::function<void(int)> TurningOnAPanel()
+{
+    auto& panel = PixelTest::Box({100, 500, 800, 700});
+    panel.Add<Image>(Color::Hex(PixelTest::Green));
+    auto& wheel = Picture({250, 150, 300, 300}, panel);
+    PixelTest::Box({200, 200, 100, 100}, wheel).Add<Image>(Color::Hex(PixelTest::Red).WithAlpha(0.5f));
+    return [&wheel](int step) { wheel.SetRotation(float(step) * 11); };
+}
+
 const std::vector<std::pair<std::string, Scene>> Scenes{
     {"Drag", Drag},
     {"Tweens", Tweens},
@@ -195,6 +205,7 @@ const std::vector<std::pair<std::string, Scene>> Scenes{
     {"OrderAndPresence", OrderAndPresence},
     {"PartsOfOneMesh", PartsOfOneMesh},
     {"TurningUnderACard", TurningUnderACard},
+    {"TurningOnAPanel", TurningOnAPanel},
 };
 
 /// A scene, and whether the frame is kept on a framebuffer of the renderer's own.
