@@ -2,6 +2,7 @@
 #include "GameProcess.h"
 #include "app/Application.h"
 #include "drive/Driver.h"
+#include "picture/DataLevelSave.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -38,6 +39,19 @@ constexpr double LeftAlone = 5;
 constexpr double Slack = 0.5;
 constexpr double MovesPerSecond = 60;
 constexpr double CircleRadius = 60;
+/// How a piece is carried from the picture level's strip, in window pixels: lifted straight up out of it in short
+/// moves, which the strip does not take for a scroll, then carried so that it rides over its post, this far above the
+/// finger, and rests there before letting go.
+constexpr double StripLift = 30;
+constexpr int LiftMoves = 2;
+constexpr double PieceRidesAbove = 150;
+constexpr int CarryMoves = 12;
+constexpr double CarryRest = 0.4;
+constexpr double AfterEachPiece = 0.6;
+constexpr int MostPieces = 60;
+constexpr float WindowWidth = 540;
+/// The first picture's last post, the butterfly's; the others are filled before the route starts.
+constexpr int FirstPictureMissing = 7;
 
 /// One step of a route. `tap NAME` is looked up in the rehearsal; `dialogue` taps through what is said; `advert`
 /// closes an interstitial if one came; `measure` and `drag` give a row; anything else is a driver command.
@@ -49,12 +63,14 @@ struct Step {
 
 /// What the rehearsal found, played again on the real window. A sync waits for a line of the game's log, so that
 /// what a scene does on its own clock, such as the home screen's carousel, starts from the same moment in both runs.
+/// A carry takes a piece from `at` to where it rides over `to`.
 struct Action {
-    enum class Kind { Rest, Sync, Click, Measure, Drag } kind;
+    enum class Kind { Rest, Sync, Click, Measure, Drag, Carry } kind;
     double seconds = 0;
     Vec2 at{};
     std::string row = {};
     double target = 0;
+    Vec2 to{};
 };
 
 /// A new player's first minute, with adverts as shipped.
@@ -163,6 +179,39 @@ const std::vector<Step> NoPieces{
     {"measure", "The \"more pieces needed\" popup, the story raining behind", Ambient},
 };
 
+/// A returning player puts the last piece of the first picture level in its place, and stays on its win screen. One
+/// piece is left, as the strip's order is drawn at random and differs between the rehearsal and the real run.
+const std::vector<Step> PictureWin{
+    {"until shown CloseAdvert"},
+    {"tap CloseAdvert"},
+    {"until scene HomeScene"},
+    {"wait 1"},
+    {"tap \"Level 1\""},
+    {"advert"},
+    {"until scene GamePlay"},
+    {"until shown \"GoalsPost 0\""},
+    {"wait 1"},
+    {"finish the picture"},
+    {"until shown nextLv"},
+    {"wait 2"},
+    {"measure", "A picture level's win screen, its swing, kite and butterfly moving", Ambient},
+};
+
+/// Where the finger goes, move by move, to carry a piece from the strip over its post.
+std::vector<Vec2> CarryPath(Vec2 from, Vec2 post)
+{
+    std::vector<Vec2> path;
+    for (int move = 1; move <= LiftMoves; ++move) {
+        path.push_back(from - Vec2{0, StripLift * move / LiftMoves});
+    }
+    const Vec2 lifted = path.back();
+    const Vec2 over = post + Vec2{0, PieceRidesAbove};
+    for (int move = 1; move <= CarryMoves; ++move) {
+        path.push_back(lifted + (over - lifted) * (float(move) / CarryMoves));
+    }
+    return path;
+}
+
 /// Plays a route through the driver on its virtual clock, noting where each tap lands and how long each wait took.
 class Rehearsal {
 public:
@@ -202,6 +251,9 @@ private:
             }
             return true;
         }
+        if (step.what == "finish the picture") {
+            return FinishThePicture();
+        }
         if (step.what == "advert") {
             return Run("wait 0.5") && (!Find("HouseInterstitial") || Tap("CloseAdvert"));
         }
@@ -237,6 +289,59 @@ private:
             }
         }
         return found;
+    }
+
+    /// Carries pieces of the strip in sight onto their posts until none is left.
+    bool FinishThePicture()
+    {
+        for (int piece = 0; piece < MostPieces; ++piece) {
+            const auto next = PieceWithAPost();
+            if (!next) {
+                return !Find("contentInScrollView/Piece") || Fail("no piece of the strip in sight has its post shown");
+            }
+            actions.push_back({.kind = Action::Kind::Carry, .at = next->first, .to = next->second});
+            std::vector<std::string> commands{fmt::format("down {} {}", next->first.x, next->first.y)};
+            for (const Vec2 at : CarryPath(next->first, next->second)) {
+                commands.push_back(fmt::format("move {} {}", at.x, at.y));
+            }
+            commands.push_back(fmt::format("wait {}", CarryRest));
+            commands.emplace_back("up");
+            for (const auto& command : commands) {
+                if (const Json answer = driver.Execute(command); !answer["ok"].AsBool()) {
+                    return Fail(command + ": " + answer["error"].AsString());
+                }
+            }
+            if (!Run(fmt::format("wait {}", AfterEachPiece))) {
+                return false;
+            }
+        }
+        return Fail("the strip never emptied");
+    }
+
+    /// A piece of the strip wholly in sight, and the middle of its post, if the post is shown.
+    std::optional<std::pair<Vec2, Vec2>> PieceWithAPost()
+    {
+        constexpr std::string_view Piece = "Piece ";
+        const Json tree = driver.Execute("tree");
+        const auto middle = [](const Json& object) {
+            const auto& rect = object["rect"].Items();
+            return Vec2(rect[0].AsFloat() + rect[2].AsFloat() / 2, rect[1].AsFloat() + rect[3].AsFloat() / 2);
+        };
+        for (const auto& object : tree["objects"].Items()) {
+            const auto& name = object["name"].AsString();
+            const auto& rect = object["rect"].Items();
+            if (!name.starts_with(Piece) || !object["reachable"].AsBool() || rect[0].AsFloat() < 0 ||
+                rect[0].AsFloat() + rect[2].AsFloat() > WindowWidth) {
+                continue;
+            }
+            const std::string post = "GoalsPost " + name.substr(Piece.size());
+            for (const auto& other : tree["objects"].Items()) {
+                if (other["name"].AsString() == post) {
+                    return std::pair(middle(object), middle(other));
+                }
+            }
+        }
+        return std::nullopt;
     }
 
     std::optional<Vec2> FirstTrayPiece()
@@ -302,6 +407,16 @@ std::string CircleOfMoves(Vec2 from, double seconds)
     return moves;
 }
 
+/// A piece lifted out of the strip and carried over its post as the rehearsal carried it, a move a frame.
+std::string CarryOnTheWindow(Vec2 from, Vec2 post)
+{
+    std::string moves = fmt::format("{} mousemove --window %1 {} {} mousedown 1", OnTheWindow, from.x, from.y);
+    for (const Vec2 at : CarryPath(from, post)) {
+        moves += fmt::format(" sleep {:.4f} mousemove --window %1 {:.0f} {:.0f}", 1 / MovesPerSecond, at.x, at.y);
+    }
+    return moves + fmt::format(" sleep {} mouseup 1", CarryRest);
+}
+
 /// With VELMORA_BENCH_SHOTS naming a folder, the screen as each row begins, to see that the route found its way.
 void TakeAShot(const std::string& row)
 {
@@ -329,6 +444,9 @@ bool PlayOnTheWindow(GameProcess& game, const std::vector<Action>& actions)
             break;
         case Action::Kind::Click:
             Xdotool(fmt::format("{} mousemove --window %1 {} {} click 1", OnTheWindow, action.at.x, action.at.y));
+            break;
+        case Action::Kind::Carry:
+            Xdotool(CarryOnTheWindow(action.at, action.to));
             break;
         case Action::Kind::Measure:
         case Action::Kind::Drag: {
@@ -411,6 +529,16 @@ void ReturningPlayer(const std::filesystem::path& dataDir)
     Prefs().Flush();
 }
 
+void ReturningPlayerOnePieceShort(const std::filesystem::path& dataDir)
+{
+    ReturningPlayer(dataDir);
+    const auto device = Device::Create({.dataDir = dataDir, .headless = true, .virtualClock = true, .audio = false});
+    for (int post = 0; post < FirstPictureMissing; ++post) {
+        DataLevelSave::AddPlacement(1, post);
+    }
+    Prefs().Flush();
+}
+
 void NewPlayerWithNoPieces(const std::filesystem::path& dataDir)
 {
     std::filesystem::remove_all(dataDir);
@@ -444,6 +572,14 @@ void ChristmasEntry(benchmark::State& state)
     }
 }
 BENCHMARK(ChristmasEntry)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void PictureLevelWin(benchmark::State& state)
+{
+    if (HasAWindow(state)) {
+        Measure(state, "picture-win", PictureWin, ReturningPlayerOnePieceShort);
+    }
+}
+BENCHMARK(PictureLevelWin)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void HomeAndPopups(benchmark::State& state)
 {

@@ -3,6 +3,7 @@
 #include "engine/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Material.h"
+#include "engine/render/Solid.h"
 #include "engine/ui/Graphic.h"
 
 #include <glm/common.hpp>
@@ -131,6 +132,8 @@ Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts)
     setting.Add(drawable.clip->rounded);
     setting.Add(drawable.clip->radius);
     shown.setting = setting.Value();
+    // Pixels at its rim are only partly covered.
+    shown.solid = ToPixels(SolidPart(drawable)).Grown({-EdgePixels, -EdgePixels});
     Fold look = setting;
     if (mesh.indices.size() < SmallestWithParts) {
         look.AddAll(mesh.vertices);
@@ -140,6 +143,9 @@ Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts)
     }
     const std::size_t runLength = std::max(TrianglesInAPart, mesh.indices.size() / 3 / MostParts + 1) * 3;
     shown.firstPart = static_cast<std::uint32_t>(parts.size());
+    // Tighter than its bounds, which hold its rectangle turned with it: a turning wheel of rays fills a circle.
+    Vec2 allMin(std::numeric_limits<float>::max());
+    Vec2 allMax(std::numeric_limits<float>::lowest());
     for (std::size_t first = 0; first < mesh.indices.size(); first += runLength) {
         Fold part;
         Vec2 min(std::numeric_limits<float>::max());
@@ -152,9 +158,12 @@ Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts)
             max = glm::max(max, position);
         }
         parts.push_back({part.Value(), ToPixels(Rect::Between(min, max)).Intersection(clip)});
+        allMin = glm::min(allMin, min);
+        allMax = glm::max(allMax, max);
         look.Add(parts.back().look);
     }
     shown.partCount = static_cast<std::uint32_t>(parts.size() - shown.firstPart);
+    shown.seen = ToPixels(Rect::Between(allMin, allMax)).Intersection(clip);
     shown.look = look.Value();
     return shown;
 }
@@ -176,22 +185,59 @@ void Damage::Compare(std::span<const Shown> before, std::span<const ShownPart> p
                      std::span<const ShownPart> partsNow)
 {
     found.clear();
+    changes.clear();
+    covers.clear();
     kept.assign(before.size(), false);
     // Those kept must keep their order, or what they overlap would change: each must come after the last one kept.
     std::size_t next = 0;
-    for (const Shown& shown : now) {
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const Shown& shown = now[i];
         const std::size_t match = Find(before, shown.graphic, next);
-        if (match < before.size() && ((before[match].look == shown.look && before[match].seen == shown.seen) ||
-                                      AddChangedParts(before[match], partsBefore, shown, partsNow))) {
+        const bool alike =
+            match < before.size() && before[match].look == shown.look && before[match].seen == shown.seen;
+        if (alike || (match < before.size() && AddChangedParts(before[match], partsBefore, shown, partsNow))) {
             kept[match] = true;
             next = match + 1;
+            if (alike && !shown.solid.IsEmpty()) {
+                covers.push_back({shown.solid, match, i});
+            }
         } else {
-            Add(shown.seen);
+            changes.push_back({shown.seen, false, i});
         }
     }
     for (std::size_t i = 0; i < before.size(); ++i) {
         if (!kept[i]) {
-            Add(before[i].seen);
+            changes.push_back({before[i].seen, true, i});
+        }
+    }
+    for (const Changed& change : changes) {
+        AddUncovered(change, 0);
+    }
+}
+
+/// A pixel under a cover that is the same in both frames keeps its colour whatever was drawn under it. The covers go
+/// back to front in both frames, as those kept keep their order.
+void Damage::AddUncovered(const Changed& changed, std::size_t firstCover)
+{
+    const auto inFront = [&](const Cover& cover) {
+        return (changed.before ? cover.before : cover.now) > changed.index;
+    };
+    const auto cover = std::find_if(covers.begin() + std::ptrdiff_t(firstCover), covers.end(),
+                                    [&](const Cover& c) { return inFront(c) && c.solid.Overlaps(changed.seen); });
+    if (cover == covers.end()) {
+        Add(changed.seen);
+        return;
+    }
+    const std::size_t after = std::size_t(cover - covers.begin()) + 1;
+    const Rect& seen = changed.seen;
+    const Rect hidden = seen.Intersection(cover->solid);
+    const Vec2 low = hidden.Min();
+    const Vec2 high = hidden.Max();
+    for (const Rect piece :
+         {Rect::Between(seen.Min(), {seen.Max().x, low.y}), Rect::Between({seen.x, high.y}, seen.Max()),
+          Rect::Between({seen.x, low.y}, {low.x, high.y}), Rect::Between({high.x, low.y}, {seen.Max().x, high.y})}) {
+        if (!piece.IsEmpty()) {
+            AddUncovered({piece, changed.before, changed.index}, after);
         }
     }
 }

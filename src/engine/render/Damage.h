@@ -30,6 +30,8 @@ struct Shown {
     std::uint64_t setting = 0;
     std::uint32_t firstPart = 0;
     std::uint32_t partCount = 0;
+    /// Window pixels that it paints over whatever lies under them, perhaps none.
+    Rect solid;
 };
 
 /// Adds its parts, if it is large enough to have them.
@@ -48,7 +50,8 @@ public:
 
     /// Empties it; boxes are kept inside `limits`.
     void Reset(const PixelBox& limits);
-    /// Adds where the graphics are or were that do not keep their look and place in the order between the frames.
+    /// Adds where the graphics are or were that do not keep their look and place in the order between the frames,
+    /// leaving out what a graphic drawn after them in both frames, alike in both, hides.
     void Compare(std::span<const Shown> before, std::span<const ShownPart> partsBefore, std::span<const Shown> now,
                  std::span<const ShownPart> partsNow);
     void Add(const Rect& windowPixels);
@@ -59,6 +62,21 @@ public:
     std::int64_t Area() const;
 
 private:
+    /// A place where the graphic at `index` of one frame's list shows.
+    struct Changed {
+        Rect seen;
+        bool before;
+        std::size_t index;
+    };
+    /// A solid part of a graphic that is the same in both frames, by its place in each frame's list.
+    struct Cover {
+        Rect solid;
+        std::size_t before;
+        std::size_t now;
+    };
+
+    /// Adds what of `changed` no cover in front of it hides.
+    void AddUncovered(const Changed& changed, std::size_t firstCover);
     /// Whether the graphic keeps its place, having changed in its parts alone, which it adds.
     bool AddChangedParts(const Shown& before, std::span<const ShownPart> partsBefore, const Shown& now,
                          std::span<const ShownPart> partsNow);
@@ -71,6 +89,8 @@ private:
     /// Of the last frame's graphics, with their places in order, once a frame has needed them.
     std::vector<std::pair<const void*, std::size_t>> found;
     std::vector<bool> kept;
+    std::vector<Changed> changes;
+    std::vector<Cover> covers;
 };
 
 } // namespace velmora

@@ -22,8 +22,9 @@ namespace {
 
 constexpr Color Backdrop = Color::Hex(0x24151b);
 constexpr std::size_t UploadBytesPerFrame = std::size_t{24} << 20;
-/// Past this share of the window, drawing only what changed would cost about as much as drawing it all.
-constexpr double MostOfTheScreen = 0.6;
+/// Past this share of what drawing it all costs, drawing only what changed would cost about as much, with its clears
+/// and calls for each box.
+constexpr double MostOfTheCost = 0.6;
 
 PixelBox Snapped(const Rect& pixels)
 {
@@ -55,8 +56,11 @@ public:
             return std::nullopt;
         }
         batcher.Begin();
-        for (auto drawable = visible.rbegin(); drawable != visible.rend(); ++drawable) {
-            if (whole || damage.Touches(ToPixels(drawable->bounds.Intersection(drawable->clip->rect)))) {
+        std::size_t index = 0;
+        const std::size_t first = whole ? 0 : FirstUnhidden(kept->shown);
+        for (auto drawable = visible.rbegin(); drawable != visible.rend(); ++drawable, ++index) {
+            if (whole ||
+                (index >= first && damage.Touches(ToPixels(drawable->bounds.Intersection(drawable->clip->rect))))) {
                 batcher.Add(*drawable);
             }
         }
@@ -115,8 +119,41 @@ private:
             shown = {};
             parts = {};
         }
-        const auto area = std::int64_t{windowSize.x} * windowSize.y;
-        return fresh || double(damage.Area()) > MostOfTheScreen * double(area);
+        return fresh || ShareOfTheCost(kept->shown) > MostOfTheCost;
+    }
+
+    /// Where, back to front, the first graphic is that shows in some box of the damage: what lies under a solid part
+    /// holding the whole box, such as the middle of a popup's panel under its glow, is painted over there.
+    std::size_t FirstUnhidden(std::span<const Shown> graphics) const
+    {
+        std::size_t first = graphics.size();
+        for (const PixelBox& box : damage.Boxes()) {
+            const Rect within(float(box.x), float(box.y), float(box.width), float(box.height));
+            std::size_t cover = graphics.size();
+            while (cover > 0 && graphics[cover - 1].solid.Intersection(within) != within) {
+                --cover;
+            }
+            first = std::min(first, cover == 0 ? 0 : cover - 1);
+        }
+        return first;
+    }
+
+    /// What drawing only the damage would cost, as a share of drawing it all, counting a pixel for each graphic that
+    /// covers it: the damage can lie where little is drawn, around what hides a change.
+    double ShareOfTheCost(std::span<const Shown> graphics) const
+    {
+        const Rect window = Rect::Between({0, 0}, Vec2(Screen::WindowSize()));
+        const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.0 : double(rect.width) * rect.height; };
+        double all = area(window);
+        double damaged = double(damage.Area());
+        for (const Shown& shown : graphics) {
+            all += area(shown.seen.Intersection(window));
+            for (const PixelBox& box : damage.Boxes()) {
+                damaged +=
+                    area(shown.seen.Intersection({float(box.x), float(box.y), float(box.width), float(box.height)}));
+            }
+        }
+        return damaged / all;
     }
 
     /// From the front, so that nothing is built or uploaded behind a graphic that hides the whole screen.

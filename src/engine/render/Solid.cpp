@@ -3,7 +3,12 @@
 #include "engine/Screen.h"
 #include "engine/ui/Graphic.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <ranges>
 
 namespace velmora {
 namespace {
@@ -20,7 +25,61 @@ bool IsUprightQuad(const Mesh& mesh, const Affine& toScreen)
     return at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y;
 }
 
+/// More quads than a sliced sprite has are text or a crowd, never worth the look.
+constexpr std::size_t MostQuadsLookedInto = 9;
+
+/// Whether the quad of `mesh` whose six indices start at `first` is drawn opaquely, and where, in screen positions.
+std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
+{
+    const GraphicMesh& mesh = *drawable.mesh;
+    const std::uint32_t corner = mesh.indices[first];
+    const std::array<std::uint32_t, 6> expected{corner, corner + 1, corner + 2, corner + 2, corner + 3, corner};
+    if (corner + 3 >= mesh.vertices.size() || !std::equal(expected.begin(), expected.end(), &mesh.indices[first])) {
+        return std::nullopt;
+    }
+    const auto at = [&](std::uint32_t i) -> const Vertex& { return mesh.vertices[corner + i]; };
+    const bool upright = at(0).position.x == at(1).position.x && at(1).position.y == at(2).position.y &&
+                         at(2).position.x == at(3).position.x && at(3).position.y == at(0).position.y;
+    if (!upright || at(0).color.a < 1 || at(1).color.a < 1 || at(2).color.a < 1 || at(3).color.a < 1) {
+        return std::nullopt;
+    }
+    const Rect place = drawable.toScreen.Bounds(Rect::Between(at(0).position, at(2).position));
+    const auto stretch = std::ranges::find_if(mesh.stretches | std::views::reverse,
+                                              [&](const auto& s) { return s.firstIndex <= first; });
+    const Texture* texture = stretch == mesh.stretches.rend() ? nullptr : stretch->texture.get();
+    if (texture) {
+        const Rect uv = Rect::Between(glm::min(at(0).uv, at(2).uv), glm::max(at(0).uv, at(2).uv));
+        const Rect texels{uv.x * float(texture->Width()), uv.y * float(texture->Height()),
+                          uv.width * float(texture->Width()), uv.height * float(texture->Height())};
+        const Vec2 pixels = place.Size() * Screen::PixelScale();
+        const float texelsPerPixel = std::max(texels.width / pixels.x, texels.height / pixels.y);
+        if (texture->GetFormat() != Texture::Format::Rgba || !texture->IsOpaqueOver(texels, texelsPerPixel)) {
+            return std::nullopt;
+        }
+    }
+    return place;
+}
+
 } // namespace
+
+Rect SolidPart(const Drawable& drawable)
+{
+    const GraphicMesh& mesh = *drawable.mesh;
+    const Affine& toScreen = drawable.toScreen;
+    if (drawable.material || drawable.tint.a < 1 || toScreen.xAxis.y != 0 || toScreen.yAxis.x != 0 ||
+        mesh.indices.size() % 6 != 0 || mesh.indices.size() > 6 * MostQuadsLookedInto ||
+        drawable.clip->RoundsOff(drawable.bounds)) {
+        return {};
+    }
+    Rect largest;
+    for (std::size_t first = 0; first < mesh.indices.size(); first += 6) {
+        const auto quad = SolidQuad(drawable, first);
+        if (quad && quad->width * quad->height > largest.width * largest.height) {
+            largest = *quad;
+        }
+    }
+    return largest.IsEmpty() ? Rect{} : largest.Intersection(drawable.clip->rect);
+}
 
 bool IsSolid(const Drawable& drawable)
 {

@@ -7,10 +7,12 @@
 #include "platform/Log.h"
 
 #include <GLES3/gl3.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -44,6 +46,40 @@ int SkippedLevels(Vec2i size, const TextureOptions& options)
         ++skipped;
     }
     return skipped;
+}
+
+/// The side of the squares in which a texture notes where it is opaque.
+constexpr int SolidBlock = 8;
+
+Vec2i BlockCount(Vec2i size)
+{
+    return (size + SolidBlock - 1) / SolidBlock;
+}
+
+/// For each corner between blocks, how many blocks below and left of it let something through, so that a question
+/// about any part of the texture costs four reads. Rows from the bottom, as the device has them.
+std::vector<std::uint32_t> CountSeeThroughBlocks(const std::vector<std::uint8_t>& pixels, Vec2i size)
+{
+    const Vec2i blocks = BlockCount(size);
+    std::vector<bool> seeThrough(std::size_t(blocks.x) * blocks.y, false);
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* row = pixels.data() + std::size_t{4} * size.x * y;
+        for (int x = 0; x < size.x; ++x) {
+            if (row[4 * x + 3] != 255) {
+                seeThrough[std::size_t(y / SolidBlock) * blocks.x + x / SolidBlock] = true;
+            }
+        }
+    }
+    const std::size_t stride = blocks.x + 1;
+    std::vector<std::uint32_t> counts(stride * (blocks.y + 1), 0);
+    for (int y = 0; y < blocks.y; ++y) {
+        for (int x = 0; x < blocks.x; ++x) {
+            counts[(y + 1) * stride + x + 1] = counts[y * stride + x + 1] + counts[(y + 1) * stride + x] -
+                                               counts[y * stride + x] +
+                                               std::uint32_t{seeThrough[std::size_t(y) * blocks.x + x]};
+        }
+    }
+    return counts;
 }
 
 std::size_t ByteCount(Vec2i size, Texture::Format format)
@@ -115,6 +151,31 @@ Texture::~Texture()
     }
 }
 
+bool Texture::IsOpaqueOver(const Rect& texels, float texelsPerPixel) const
+{
+    if (seeThroughBlocks.empty() || texels.IsEmpty()) {
+        return false;
+    }
+    // A sample of a coarser level mixes a square of this many of its pixels, and the filter reaches one more.
+    const int level = std::max(skipped, int(std::ceil(std::log2(std::max(texelsPerPixel, 1.0f)))));
+    const float reach = float(1 << level) * 2 + 1;
+    const Vec2i blocks = BlockCount(size);
+    const Vec2i first = glm::max(Vec2i(glm::floor((texels.Min() - reach) / float(SolidBlock))), Vec2i(0));
+    const Vec2i last = glm::min(Vec2i(glm::floor((texels.Max() + reach) / float(SolidBlock))), blocks - 1);
+    if (texels.Min().x - reach < 0 || texels.Min().y - reach < 0 || texels.Max().x + reach > float(size.x) ||
+        texels.Max().y + reach > float(size.y)) {
+        return false;
+    }
+    const auto at = [&](int x, int y) { return seeThroughBlocks[std::size_t(y) * (blocks.x + 1) + x]; };
+    return at(last.x + 1, last.y + 1) + at(first.x, first.y) == at(first.x, last.y + 1) + at(last.x + 1, first.y);
+}
+
+void Texture::ForgetOpacity()
+{
+    opaque = false;
+    seeThroughBlocks.clear();
+}
+
 void Texture::SetPixels(Bitmap bitmap)
 {
     Store(std::move(bitmap));
@@ -127,7 +188,8 @@ Texture::Pixels Texture::Prepare(Bitmap bitmap, Vec2i size, const TextureOptions
         throw std::invalid_argument("the bitmap does not match the texture");
     }
     FlipRows(bitmap);
-    Pixels pixels{.opaque = HasNoTransparency(bitmap.pixels)};
+    Pixels pixels{.opaque = HasNoTransparency(bitmap.pixels),
+                  .seeThroughBlocks = CountSeeThroughBlocks(bitmap.pixels, size)};
     auto& levels = pixels.patches;
     levels.push_back({0, {0, 0}, size, std::move(bitmap.pixels)});
     for (int level = 1; level < LevelCount(size, options); ++level) {
@@ -157,6 +219,7 @@ Texture::Pixels Texture::ReadAndPrepare(const std::function<std::optional<Bitmap
 void Texture::Take(Pixels pixels)
 {
     opaque = pixels.opaque;
+    seeThroughBlocks = std::move(pixels.seeThroughBlocks);
     pending = std::move(pixels.patches);
 }
 
@@ -242,7 +305,7 @@ void Texture::Write(Vec2i corner, Vec2i extent, std::vector<std::uint8_t> bytes)
         throw std::invalid_argument("the bytes do not match the part of the texture");
     }
     ReadPixels();
-    opaque = false;
+    ForgetOpacity();
     pending.push_back({0, corner, extent, std::move(bytes)});
     MarkChanged();
     Screen::Invalidate();

@@ -52,6 +52,9 @@ public:
     int Height() const { return size.y; }
     Format GetFormat() const { return format; }
     bool IsOpaque() const { return opaque; }
+    /// Whether all that drawing the part `texels` of it (in its own pixels, from the lower left) can sample is opaque,
+    /// where one window pixel covers `texelsPerPixel` of its pixels; false until its pixels are in.
+    bool IsOpaqueOver(const Rect& texels, float texelsPerPixel) const;
     /// One that has been shown is urgent too, so that new pixels never make it blink.
     bool IsUrgent() const { return options.urgent || name != 0; }
     /// Changes whenever the picture is replaced or written, and no two textures share one, so that the renderer can
@@ -83,7 +86,7 @@ public:
 protected:
     static std::uint32_t NextRevision();
     virtual void OnAllocated(unsigned /*deviceName*/) {}
-    void ForgetOpacity() { opaque = false; }
+    void ForgetOpacity();
     void MarkChanged() { revision = NextRevision(); }
 
 private:
@@ -96,6 +99,7 @@ private:
     struct Pixels {
         std::vector<Patch> patches;
         bool opaque = false;
+        std::vector<std::uint32_t> seeThroughBlocks;
     };
     struct Reading;
 
@@ -114,6 +118,8 @@ private:
     Format format;
     TextureOptions options;
     bool opaque = false;
+    /// How many squares of `SolidBlock` pixels below and left of each corner between them let something through.
+    std::vector<std::uint32_t> seeThroughBlocks;
     std::vector<Patch> pending;
     std::function<std::optional<Bitmap>()> read;
     std::shared_ptr<Reading> reading;

@@ -1,6 +1,8 @@
 #include "engine/widgets/Indicators.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/Sprites.h"
+#include "engine/widgets/RayWheel.h"
 #include "engine/widgets/Surfaces.h"
 
 namespace velmora::ui {
@@ -13,11 +15,9 @@ constexpr float CounterHeight = 98;
 /// The pill's paper lies this far above the middle of its sprite.
 constexpr float CounterRise = 4;
 
-SceneObject& Turning(SceneObject& parent, std::string name, std::string_view sprite, float size, Color color,
-                     float turnTime)
+/// Turns `image`, a new child of the new object `root`.
+SceneObject& Turning(SceneObject& root, Ref<Image> image, Color color, float turnTime)
 {
-    auto& root = parent.AddChild(std::move(name)).SetSize({size, size});
-    const auto image = Picture(root, "Wheel", sprite, {size, size});
     image->SetColor(color);
     const auto animator = root.Add<Animator>();
     animator->unscaled = true;
@@ -69,12 +69,15 @@ ProgressParts ProgressBar(SceneObject& parent, std::string name, std::string fil
 
 SceneObject& Spinner(SceneObject& parent, std::string name, float size, Color color)
 {
-    return Turning(parent, std::move(name), "spinner", size, color, SpinnerTurnTime);
+    auto& root = parent.AddChild(std::move(name)).SetSize({size, size});
+    return Turning(root, Picture(root, "Wheel", "spinner", {size, size}), color, SpinnerTurnTime);
 }
 
 SceneObject& Rays(SceneObject& parent, std::string name, float size, Color color)
 {
-    return Turning(parent, std::move(name), "rays", size, color, RaysTurnTime);
+    auto& root = parent.AddChild(std::move(name)).SetSize({size, size});
+    const auto wheel = root.AddChild("Wheel").SetSize({size, size}).Add<RayWheel>(Sprites::Get("rays"));
+    return Turning(root, wheel, color, RaysTurnTime);
 }
 
 } // namespace velmora::ui

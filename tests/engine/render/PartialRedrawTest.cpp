@@ -11,7 +11,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <tuple>
 
@@ -150,6 +152,48 @@ std::function<void(int)> OrderAndPresence()
     };
 }
 
+/// A card with round, see-through corners and an opaque middle, sliced.
+Sprite RoundedCard()
+{
+    constexpr int Side = 192;
+    constexpr int Corner = 64;
+    Bitmap bitmap{Side, Side, std::vector<std::uint8_t>(std::size_t{4} * Side * Side)};
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const Vec2 at = Vec2(x, y) + 0.5f;
+            const Vec2 nearest(std::clamp(at.x, float(Corner), float(Side - Corner)),
+                               std::clamp(at.y, float(Corner), float(Side - Corner)));
+            const float alpha = Clamp01(float(Corner) - Length(at - nearest));
+            for (int channel = 0; channel < 4; ++channel) {
+                bitmap.pixels[std::size_t(4 * (y * Side + x) + channel)] = std::uint8_t(std::lround(alpha * 255));
+            }
+        }
+    }
+    Sprite card = Sprite::FromTexture(Texture::FromBitmap(std::move(bitmap)));
+    card.border = Insets::All(Corner);
+    return card;
+}
+
+/// A wheel that turns behind an opaque card and a plain panel, which hide where it changes but for their rims. The
+/// card's round corner lies over the wheel's middle, where its colours turn.
+std::function<void(int)> TurningUnderACard()
+{
+    auto& wheel = Picture({90, 500, 900, 900});
+    PixelTest::Box({500, 910, 450, 450}).Add<Image>(RoundedCard(), Color::Hex(PixelTest::Blue));
+    PixelTest::Box({0, 1300, 300, 300}).Add<Image>(Color::Hex(PixelTest::Green));
+    return [&wheel](int step) { wheel.SetRotation(float(step) * 7.5f); };
+}
+
+/// A small wheel that turns on an opaque panel, which hides the picture under it wherever the wheel changes.
+std::function<void(int)> TurningOnAPanel()
+{
+    auto& panel = PixelTest::Box({100, 500, 800, 700});
+    panel.Add<Image>(Color::Hex(PixelTest::Green));
+    auto& wheel = Picture({250, 150, 300, 300}, panel);
+    PixelTest::Box({200, 200, 100, 100}, wheel).Add<Image>(Color::Hex(PixelTest::Red).WithAlpha(0.5f));
+    return [&wheel](int step) { wheel.SetRotation(float(step) * 11); };
+}
+
 const std::vector<std::pair<std::string, Scene>> Scenes{
     {"Drag", Drag},
     {"Tweens", Tweens},
@@ -160,6 +204,8 @@ const std::vector<std::pair<std::string, Scene>> Scenes{
     {"RenderTexture", ARenderTexture},
     {"OrderAndPresence", OrderAndPresence},
     {"PartsOfOneMesh", PartsOfOneMesh},
+    {"TurningUnderACard", TurningUnderACard},
+    {"TurningOnAPanel", TurningOnAPanel},
 };
 
 /// A scene, and whether the frame is kept on a framebuffer of the renderer's own.
