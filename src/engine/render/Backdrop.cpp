@@ -15,6 +15,9 @@ constexpr double LargeShare = 0.25;
 constexpr int FramesToChoose = 3;
 /// It is let go once its graphic has changed little for so many frames drawn.
 constexpr int QuietFrames = 60;
+/// Copying the backdrop in and showing the picture kept apart cost about a layer each, so the back must be deeper than
+/// this, in layers of the graphic's own size, to be worth keeping.
+constexpr double LayersWorthKeeping = 2;
 /// Past this share of the window, the back is drawn whole.
 constexpr double MostOfTheWindow = 0.6;
 
@@ -67,11 +70,21 @@ void Backdrop::Consider(const Change& largest, std::span<const Shown> shown)
     chosen = large && largest.graphic == candidate ? chosen + 1 : int{large};
     candidate = large ? largest.graphic : nullptr;
     const auto place = PlaceOf(largest.graphic, shown);
-    // Over nothing of its own, there is nothing to keep.
-    if (chosen >= FramesToChoose && place && (*place > 0 || largest.firstPart > 0)) {
+    if (chosen >= FramesToChoose && place && IsDeepBehind(shown, *place)) {
         behind = Behind{largest.graphic, largest.firstPart};
         quiet = 0;
     }
+}
+
+bool Backdrop::IsDeepBehind(std::span<const Shown> shown, std::size_t place)
+{
+    const Rect& seen = shown[place].seen;
+    double behind = 0;
+    for (const Shown& under : shown.first(place)) {
+        const Rect overlap = under.seen.Intersection(seen);
+        behind += overlap.IsEmpty() ? 0 : double(overlap.width) * overlap.height;
+    }
+    return behind > LayersWorthKeeping * double(seen.width) * seen.height;
 }
 
 void Backdrop::ShowBack(std::span<const Shown> shown, std::span<const ShownPart> parts)

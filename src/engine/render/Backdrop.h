@@ -41,6 +41,8 @@ private:
 
     /// Whether the largest change is large enough to be worth a picture of its own.
     static bool IsLarge(const Change& change);
+    /// Whether enough is drawn beneath the graphic at `place`.
+    static bool IsDeepBehind(std::span<const Shown> shown, std::size_t place);
     /// While there is none, chooses one behind a graphic that has changed much for a few frames running.
     void Consider(const Change& largest, std::span<const Shown> shown);
     void ShowBack(std::span<const Shown> shown, std::span<const ShownPart> parts);

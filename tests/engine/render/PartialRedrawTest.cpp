@@ -167,6 +167,10 @@ private:
 
 std::function<void(int)> RainOverAScene()
 {
+    // Scenery of a few layers, as deep as a story's.
+    for (const auto colour : {PixelTest::Green, PixelTest::White, PixelTest::Red}) {
+        PixelTest::Box({0, 0, 1080, 1920}).Add<Image>(Color::Hex(colour).WithAlpha(0.2f));
+    }
     auto& walker = Picture({100, 100, 120, 120});
     auto& sky = PixelTest::Box({0, 0, 1080, 1920});
     sky.Add<RawImage>(Texture::FromBitmap(PixelTest::Quarters(32)));
