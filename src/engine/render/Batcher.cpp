@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 
@@ -100,16 +101,22 @@ void Batcher::Begin()
 
 void Batcher::Add(const Drawable& drawable)
 {
+    Add(drawable, 0, drawable.mesh->indices.size());
+}
+
+void Batcher::Add(const Drawable& drawable, std::size_t first, std::size_t end)
+{
     const GraphicMesh& source = *drawable.mesh;
     const std::uint32_t base = drawable.material ? AddVertices(mesh.vertices, drawable) : AddVertices(packed, drawable);
+    const auto within = [&](std::size_t index) { return std::clamp(index, first, end); };
     Texture* texture = nullptr;
     std::size_t begin = 0;
     for (const auto& stretch : source.stretches) {
-        AddStretch(drawable, texture, begin, stretch.firstIndex, base);
+        AddStretch(drawable, texture, within(begin), within(stretch.firstIndex), base);
         texture = stretch.texture.get();
         begin = stretch.firstIndex;
     }
-    AddStretch(drawable, texture, begin, source.indices.size(), base);
+    AddStretch(drawable, texture, within(begin), within(source.indices.size()), base);
 }
 
 void Batcher::AddStretch(const Drawable& drawable, Texture* texture, std::size_t begin, std::size_t end,

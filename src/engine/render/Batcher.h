@@ -28,6 +28,8 @@ class Batcher {
 public:
     void Begin();
     void Add(const Drawable& drawable);
+    /// Only its indices from `first` to before `end`.
+    void Add(const Drawable& drawable, std::size_t first, std::size_t end);
     /// Draws on the present target, keeping to `within`, in window pixels, and tells how many calls that took.
     int Submit(const Rect& within) const;
 

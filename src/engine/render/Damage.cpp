@@ -9,8 +9,10 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace velmora {
 
@@ -141,7 +143,7 @@ Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts)
         shown.look = look.Value();
         return shown;
     }
-    const std::size_t runLength = std::max(TrianglesInAPart, mesh.indices.size() / 3 / MostParts + 1) * 3;
+    const std::size_t runLength = IndicesInAPart(mesh);
     shown.firstPart = static_cast<std::uint32_t>(parts.size());
     // Tighter than its bounds, which hold its rectangle turned with it: a turning wheel of rays fills a circle.
     Vec2 allMin(std::numeric_limits<float>::max());
@@ -168,6 +170,44 @@ Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts)
     return shown;
 }
 
+std::size_t IndicesInAPart(const GraphicMesh& mesh)
+{
+    if (mesh.indices.size() < SmallestWithParts) {
+        return 0;
+    }
+    return std::max(TrianglesInAPart, mesh.indices.size() / 3 / MostParts + 1) * 3;
+}
+
+Shown Slice(const Shown& whole, std::span<const ShownPart> parts, std::uint32_t first, std::uint32_t end)
+{
+    Shown slice = whole;
+    // What is solid may lie in the parts left out.
+    slice.solid = {};
+    slice.firstPart = whole.firstPart + first;
+    slice.partCount = end - first;
+    Fold look;
+    look.Add(whole.setting);
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const ShownPart& part : parts.subspan(slice.firstPart, slice.partCount)) {
+        look.Add(part.look);
+        if (!part.seen.IsEmpty()) {
+            min = glm::min(min, part.seen.Min());
+            max = glm::max(max, part.seen.Max());
+        }
+    }
+    slice.look = look.Value();
+    slice.seen = min.x <= max.x ? Rect::Between(min, max) : Rect{};
+    return slice;
+}
+
+PixelBox Snapped(const Rect& pixels)
+{
+    const Vec2i min(std::lround(pixels.x), std::lround(pixels.y));
+    const Vec2i max(std::lround(pixels.Max().x), std::lround(pixels.Max().y));
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
 Rect ToPixels(const Rect& screenRect)
 {
     const Rect viewport = Screen::Viewport();
@@ -179,6 +219,7 @@ void Damage::Reset(const PixelBox& newLimits)
 {
     limits = newLimits;
     boxes.clear();
+    largest = {};
 }
 
 void Damage::Compare(std::span<const Shown> before, std::span<const ShownPart> partsBefore, std::span<const Shown> now,
@@ -203,6 +244,7 @@ void Damage::Compare(std::span<const Shown> before, std::span<const ShownPart> p
             }
         } else {
             changes.push_back({shown.seen, false, i});
+            Note(shown, 0, std::int64_t(shown.seen.width * shown.seen.height));
         }
     }
     for (std::size_t i = 0; i < before.size(); ++i) {
@@ -269,13 +311,27 @@ bool Damage::AddChangedParts(const Shown& before, std::span<const ShownPart> par
     }
     const auto old = partsBefore.subspan(before.firstPart, before.partCount);
     const auto fresh = partsNow.subspan(now.firstPart, now.partCount);
+    std::optional<std::uint32_t> firstChanged;
+    std::int64_t area = 0;
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         if (old[i].look != fresh[i].look || old[i].seen != fresh[i].seen) {
             Add(old[i].seen);
             Add(fresh[i].seen);
+            firstChanged = firstChanged.value_or(static_cast<std::uint32_t>(i));
+            area += std::int64_t(fresh[i].seen.width * fresh[i].seen.height);
         }
     }
+    if (firstChanged) {
+        Note(now, *firstChanged, area);
+    }
     return true;
+}
+
+void Damage::Note(const Shown& shown, std::uint32_t firstPart, std::int64_t area)
+{
+    if (area > largest.area) {
+        largest = {shown.graphic, firstPart, area};
+    }
 }
 
 void Damage::Add(const Rect& windowPixels)

@@ -11,6 +11,7 @@
 namespace velmora {
 
 struct Drawable;
+struct GraphicMesh;
 
 /// A run of a large mesh's triangles, told apart so that a change in one place of it, a limb of a skeleton or a
 /// drop of rain, does not draw the whole graphic again.
@@ -36,6 +37,19 @@ struct Shown {
 
 /// Adds its parts, if it is large enough to have them.
 Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts);
+/// How many of its indices make one part, or 0 when it is compared whole.
+std::size_t IndicesInAPart(const GraphicMesh& mesh);
+/// What its parts from `first` to before `end` show: a graphic of which only those are drawn.
+Shown Slice(const Shown& whole, std::span<const ShownPart> parts, std::uint32_t first, std::uint32_t end);
+
+/// The graphic that changed over most of the window between two frames, and its first part that changed.
+struct Change {
+    const void* graphic = nullptr;
+    std::uint32_t firstPart = 0;
+    std::int64_t area = 0;
+};
+/// To the nearest whole pixels.
+PixelBox Snapped(const Rect& pixels);
 /// From screen positions to the window pixels of the graphics device, which count from the lower left.
 Rect ToPixels(const Rect& screenRect);
 
@@ -57,6 +71,8 @@ public:
     void Add(const Rect& windowPixels);
 
     std::span<const PixelBox> Boxes() const { return boxes; }
+    /// Of the last `Compare`.
+    const Change& Largest() const { return largest; }
     bool Touches(const Rect& windowPixels) const;
     /// Counting twice what two boxes share.
     std::int64_t Area() const;
@@ -83,6 +99,7 @@ private:
     /// Where `graphic` is in `before` at `next` or later, else the end.
     std::size_t Find(std::span<const Shown> before, const void* graphic, std::size_t next);
     void Join(PixelBox box);
+    void Note(const Shown& shown, std::uint32_t firstPart, std::int64_t area);
 
     PixelBox limits;
     std::vector<PixelBox> boxes;
@@ -91,6 +108,7 @@ private:
     std::vector<bool> kept;
     std::vector<Changed> changes;
     std::vector<Cover> covers;
+    Change largest;
 };
 
 } // namespace velmora

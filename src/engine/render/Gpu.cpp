@@ -29,6 +29,10 @@ struct State {
     GLuint screen = 0;
     GLuint screenPicture = 0;
     Vec2i screenSize{0, 0};
+    /// What lies behind a frame's moving graphics, kept apart.
+    GLuint backdrop = 0;
+    GLuint backdropPicture = 0;
+    Vec2i backdropSize{0, 0};
     /// For the mesh's vertices and for packed ones; both take the indices from the last buffer.
     GLuint vertexArrays[2]{};
     GLuint buffers[3]{};
@@ -123,6 +127,38 @@ void SetUp()
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, &state->largestViewport.x);
 }
 
+/// A framebuffer of ours with one picture of that size, or none when `size` is empty.
+void MakeFramebuffer(GLuint& framebuffer, GLuint& picture, Vec2i& size, std::optional<Vec2i> wanted)
+{
+    if (wanted ? *wanted == size && framebuffer : !framebuffer) {
+        return;
+    }
+    if (framebuffer) {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &picture);
+        framebuffer = picture = 0;
+        size = {0, 0};
+    }
+    if (!wanted) {
+        return;
+    }
+    size = *wanted;
+    glGenRenderbuffers(1, &picture);
+    glBindRenderbuffer(GL_RENDERBUFFER, picture);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, picture);
+}
+
+/// From the read framebuffer into the same place of the draw framebuffer.
+void Copy(const PixelBox& box)
+{
+    const int right = box.x + box.width;
+    const int top = box.y + box.height;
+    glBlitFramebuffer(box.x, box.y, right, top, box.x, box.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 /// Left, bottom, width and height in whole pixels.
 glm::ivec4 Snapped(const Rect& pixels)
 {
@@ -194,6 +230,7 @@ void Gpu::Release()
     glDeleteVertexArrays(2, state->vertexArrays);
     glDeleteFramebuffers(1, &state->framebuffer);
     DrawScreenApart(std::nullopt);
+    KeepBackdrop(std::nullopt);
     state = nullptr;
     ++context;
 }
@@ -207,37 +244,41 @@ void Gpu::DropTexture(unsigned name, int itsContext)
 
 void Gpu::DrawScreenApart(std::optional<Vec2i> size)
 {
-    if (size ? *size == state->screenSize && state->screen : !state->screen) {
-        return;
-    }
-    if (state->screen) {
-        glDeleteFramebuffers(1, &state->screen);
-        glDeleteRenderbuffers(1, &state->screenPicture);
-        state->screen = state->screenPicture = 0;
-        state->screenSize = {0, 0};
-    }
-    if (!size) {
-        return;
-    }
-    state->screenSize = *size;
-    glGenRenderbuffers(1, &state->screenPicture);
-    glBindRenderbuffer(GL_RENDERBUFFER, state->screenPicture);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size->x, size->y);
-    glGenFramebuffers(1, &state->screen);
-    glBindFramebuffer(GL_FRAMEBUFFER, state->screen);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, state->screenPicture);
+    MakeFramebuffer(state->screen, state->screenPicture, state->screenSize, size);
 }
 
-void Gpu::ShowScreen()
+void Gpu::KeepBackdrop(std::optional<Vec2i> size)
+{
+    MakeFramebuffer(state->backdrop, state->backdropPicture, state->backdropSize, size);
+}
+
+void Gpu::TargetBackdrop(const Rect& viewport)
+{
+    TargetScreen(viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, state->backdrop);
+}
+
+void Gpu::ShowBackdrop(const PixelBox& box)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, state->backdrop);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, state->screen);
+    glDisable(GL_SCISSOR_TEST);
+    Copy(box);
+    glBindFramebuffer(GL_FRAMEBUFFER, state->screen);
+}
+
+void Gpu::ShowScreen(std::span<const PixelBox> boxes)
 {
     if (!state->screen) {
         return;
     }
-    const Vec2i size = state->screenSize;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, state->screen);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const PixelBox whole{0, 0, state->screenSize.x, state->screenSize.y};
+    for (const PixelBox& box : boxes.empty() ? std::span(&whole, 1) : boxes) {
+        Copy(box);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

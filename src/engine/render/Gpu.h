@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
+#include "platform/Window.h"
 
 #include <array>
 #include <optional>
@@ -57,8 +58,18 @@ void DropTexture(unsigned name, int context);
 /// Where `TargetScreen` draws from now on: with a size, on a framebuffer of ours of that size, whose picture lasts
 /// from frame to frame whatever the window system does with its own; without one, on framebuffer 0.
 void DrawScreenApart(std::optional<Vec2i> size);
-/// Copies the whole picture drawn apart, if there is one, onto framebuffer 0, and leaves that bound.
-void ShowScreen();
+/// Copies the picture drawn apart, if there is one, onto framebuffer 0, and leaves that bound: the boxes, or all of
+/// it when there are none.
+void ShowScreen(std::span<const PixelBox> boxes = {});
+
+/// With a size, keeps a picture of that size apart from the screen, on which `TargetBackdrop` draws; without one, lets
+/// it go.
+void KeepBackdrop(std::optional<Vec2i> size);
+/// Draws on the backdrop exactly as `TargetScreen` draws on the screen, so that a pixel drawn on either comes out
+/// alike.
+void TargetBackdrop(const Rect& viewport);
+/// Copies a box of the backdrop, unchanged, into the same place of the screen, and leaves the screen the target.
+void ShowBackdrop(const PixelBox& box);
 
 /// These two leave nothing scissored. The screen's viewport reaches past the window, so that whatever is drawn on it
 /// must be scissored to the window.

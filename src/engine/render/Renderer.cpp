@@ -3,6 +3,7 @@
 #include "engine/Faults.h"
 #include "engine/Screen.h"
 #include "engine/assets/Sprites.h"
+#include "engine/render/Backdrop.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Solid.h"
@@ -20,18 +21,12 @@ namespace velmora {
 
 namespace {
 
-constexpr Color Backdrop = Color::Hex(0x24151b);
+/// What shows where the scene draws nothing.
+constexpr Color Bare = Color::Hex(0x24151b);
 constexpr std::size_t UploadBytesPerFrame = std::size_t{24} << 20;
 /// Past this share of what drawing it all costs, drawing only what changed would cost about as much, with its clears
 /// and calls for each box.
 constexpr double MostOfTheCost = 0.6;
-
-PixelBox Snapped(const Rect& pixels)
-{
-    const Vec2i min(std::lround(pixels.x), std::lround(pixels.y));
-    const Vec2i max(std::lround(pixels.Max().x), std::lround(pixels.Max().y));
-    return {min.x, min.y, max.x - min.x, max.y - min.y};
-}
 
 /// Draws frames over the last, anew only where they differ, keeping its lists from one to the next so that a steady
 /// one allocates nothing.
@@ -51,37 +46,68 @@ public:
         Gpu::Use();
         uploadsLeft = uploadBudget;
         FindVisible();
-        const bool whole = FindChanges(scope) || scope != Scope::Changes;
-        if (!whole && damage.Boxes().empty()) {
+        const bool fresh = FindChanges(scope) || scope != Scope::Changes;
+        if (!fresh && damage.Boxes().empty()) {
             return std::nullopt;
         }
+        // A picture taken, or a caller that draws every frame whole, sees the scene drawn as it is.
+        const auto front = scope == Scope::Changes ? backdrop.Follow(damage.Largest(), kept->shown, visible)
+                                                   : std::optional<Backdrop::Front>{};
+        // Over a backdrop, drawing only what changed costs what it covers, however much that is.
+        const Vec2i window = Screen::WindowSize();
+        const bool whole = fresh || (!front && ShareOfTheCost(kept->shown) > MostOfTheCost);
+        if (scope == Scope::AllOnce) {
+            backdrop.Forget();
+        }
+        if (front) {
+            backdrop.Update(visible, kept->shown, kept->parts, batcher, Bare);
+        } else if (scope != Scope::All) {
+            Gpu::KeepBackdrop(std::nullopt);
+        }
         batcher.Begin();
-        std::size_t index = 0;
-        const std::size_t first = whole ? 0 : FirstUnhidden(kept->shown);
-        for (auto drawable = visible.rbegin(); drawable != visible.rend(); ++drawable, ++index) {
-            if (whole ||
-                (index >= first && damage.Touches(ToPixels(drawable->bounds.Intersection(drawable->clip->rect))))) {
-                batcher.Add(*drawable);
+        // What lies under a solid part that holds a whole box is painted over there, and the backdrop holds the rest.
+        const std::size_t first = std::max(front ? front->place : 0, whole ? 0 : FirstUnhidden(kept->shown));
+        for (std::size_t i = first; i < visible.size(); ++i) {
+            const Drawable& drawable = visible[i];
+            if (!whole && !damage.Touches(ToPixels(drawable.bounds.Intersection(drawable.clip->rect)))) {
+                continue;
+            }
+            if (front && i == front->place) {
+                batcher.Add(drawable, front->firstIndex, drawable.mesh->indices.size());
+            } else {
+                batcher.Add(drawable);
             }
         }
         Gpu::TargetScreen(Screen::Viewport());
+        // Under a backdrop, it comes in place of what it keeps.
+        const auto clear = [&front](const PixelBox& box) {
+            if (front) {
+                Gpu::ShowBackdrop(box);
+            } else {
+                Gpu::Clear(Bare);
+            }
+        };
         if (whole) {
             damage.Reset(Snapped(Screen::Viewport()));
-            Gpu::Clear(Backdrop);
-            return batcher.Submit(Rect::Between({0, 0}, Vec2(Screen::WindowSize())));
+            clear({0, 0, window.x, window.y});
+            return batcher.Submit(Rect::Between({0, 0}, Vec2(window)));
         }
         int calls = 0;
         for (const PixelBox& box : damage.Boxes()) {
             const Rect within(float(box.x), float(box.y), float(box.width), float(box.height));
             Gpu::Scissor(within);
-            Gpu::Clear(Backdrop);
+            clear(box);
             calls += batcher.Submit(within);
         }
         return calls;
     }
 
     std::span<const PixelBox> Changed() const { return damage.Boxes(); }
-    void Forget() { kept.reset(); }
+    void Forget()
+    {
+        kept.reset();
+        backdrop.Forget();
+    }
     void KeepApart(bool apart) { keepApart = apart; }
 
 private:
@@ -93,11 +119,15 @@ private:
         std::vector<ShownPart> parts;
     };
 
-    /// Whether the whole frame is to be drawn, else where to draw it.
+    /// Whether the whole frame is to be drawn as nothing is kept of the last, else where it changed.
     bool FindChanges(Scope scope)
     {
         const Vec2i windowSize = Screen::WindowSize();
-        const bool apart = keepApart || !Device::Current().GetWindow().KeepsFrame();
+        // The backdrop and the screen must blend alike, and a window's own picture may not blend as ours does. A
+        // picture taken between frames is drawn as the last frame was.
+        const bool apart = scope == Scope::All && kept
+                               ? kept->apart
+                               : keepApart || backdrop.IsKept() || !Device::Current().GetWindow().KeepsFrame();
         Gpu::DrawScreenApart(apart ? std::optional(windowSize) : std::nullopt);
         damage.Reset(Snapped(Screen::Viewport()));
         if (scope == Scope::AllOnce) {
@@ -106,8 +136,8 @@ private:
         }
         shown.clear();
         parts.clear();
-        for (auto drawable = visible.rbegin(); drawable != visible.rend(); ++drawable) {
-            shown.push_back(Describe(*drawable, parts));
+        for (const Drawable& drawable : visible) {
+            shown.push_back(Describe(drawable, parts));
         }
         const bool fresh = !kept || kept->windowSize != windowSize || kept->apart != apart;
         if (!fresh && scope == Scope::Changes) {
@@ -119,7 +149,7 @@ private:
             shown = {};
             parts = {};
         }
-        return fresh || ShareOfTheCost(kept->shown) > MostOfTheCost;
+        return fresh;
     }
 
     /// Where, back to front, the first graphic is that shows in some box of the damage: what lies under a solid part
@@ -156,7 +186,8 @@ private:
         return damaged / all;
     }
 
-    /// From the front, so that nothing is built or uploaded behind a graphic that hides the whole screen.
+    /// From the front, so that nothing is built or uploaded behind a graphic that hides the whole screen, and then put
+    /// back to front.
     void FindVisible()
     {
         worldToScreen = Affine::From(Camera::WorldToScreen({0, 0}), 0, Vec2(1 / Camera::WorldUnitsPerPixel()));
@@ -167,10 +198,11 @@ private:
             if (Graphic* graphic = entry->object->parts.graphic) {
                 Faults::Guard("drawing", [&] { Consider(*graphic, *entry); });
                 if (!visible.empty() && HidesTheScreen(visible.back())) {
-                    return;
+                    break;
                 }
             }
         }
+        std::ranges::reverse(visible);
     }
 
     void Consider(Graphic& graphic, const DrawOrder::Entry& entry)
@@ -221,6 +253,7 @@ private:
     std::vector<ShownPart> parts;
     std::optional<Kept> kept;
     Damage damage;
+    Backdrop backdrop;
     bool keepApart = false;
     Affine worldToScreen;
     float pixelScale = 1;
@@ -240,7 +273,7 @@ bool Renderer::DrawScene(bool whole)
         return false;
     }
     drawCalls = *calls;
-    Gpu::ShowScreen();
+    Gpu::ShowScreen(Device::Current().GetWindow().KeepsFrame() ? painter.Changed() : std::span<const PixelBox>{});
     return true;
 }
 
@@ -274,6 +307,8 @@ void Renderer::Finish()
 Bitmap Renderer::ReadScreen()
 {
     drawCalls = *painter.Paint(std::numeric_limits<std::size_t>::max(), ScenePainter::Scope::All);
+    // So that the window, over which the next frame shows only what changed, holds this one.
+    Gpu::ShowScreen();
     return Gpu::Read(Screen::WindowSize());
 }
 

@@ -139,6 +139,52 @@ std::function<void(int)> PartsOfOneMesh()
     return [limbs](int step) { limbs->Show(step); };
 }
 
+/// A still sky, and drops over most of the screen that all move in each step, as rain does.
+class Rain : public MeshModifier {
+public:
+    void ModifyMesh(Mesh& mesh) override
+    {
+        const Rect whole = mesh.Bounds();
+        mesh.vertices.clear();
+        mesh.indices.clear();
+        mesh.AddQuad(whole, WholeTexture, Color::Hex(PixelTest::Blue).WithAlpha(0.4f));
+        const Vec2 drop = whole.Size() / 3.0f;
+        for (int i = 0; i < 6; ++i) {
+            const Vec2 fall(float(step * 13 % 50), -float(step * 29 % 90));
+            const Vec2 corner = whole.Min() + drop * Vec2(i % 3, i / 3) + fall + Vec2(0, drop.y);
+            mesh.AddQuad(Rect::Between(corner, corner + drop), WholeTexture, Color::White().WithAlpha(0.6f));
+        }
+    }
+    void Show(int next)
+    {
+        step = next;
+        SetMeshDirty();
+    }
+
+private:
+    int step = 0;
+};
+
+std::function<void(int)> RainOverAScene()
+{
+    // Scenery of a few layers, as deep as a story's.
+    for (const auto colour : {PixelTest::Green, PixelTest::White, PixelTest::Red}) {
+        PixelTest::Box({0, 0, 1080, 1920}).Add<Image>(Color::Hex(colour).WithAlpha(0.2f));
+    }
+    auto& walker = Picture({100, 100, 120, 120});
+    auto& sky = PixelTest::Box({0, 0, 1080, 1920});
+    sky.Add<RawImage>(Texture::FromBitmap(PixelTest::Quarters(32)));
+    const auto rain = sky.Add<Rain>();
+    PixelTest::Box({200, 1500, 600, 200}).Add<Image>(Color::Hex(PixelTest::Red).WithAlpha(0.5f));
+    return [&walker, rain](int step) {
+        rain->Show(step);
+        // Behind the rain, and still in some steps, so that what lies behind it changes now and then.
+        if (step % 3 != 0) {
+            walker.AnchorBottomLeft(Vec2(100 + step * 41, 100 + step * 67));
+        }
+    };
+}
+
 std::function<void(int)> OrderAndPresence()
 {
     auto& lower = Picture({100, 100, 300, 300});
@@ -206,6 +252,7 @@ const std::vector<std::pair<std::string, Scene>> Scenes{
     {"PartsOfOneMesh", PartsOfOneMesh},
     {"TurningUnderACard", TurningUnderACard},
     {"TurningOnAPanel", TurningOnAPanel},
+    {"RainOverAScene", RainOverAScene},
 };
 
 /// A scene, and whether the frame is kept on a framebuffer of the renderer's own.
