@@ -403,13 +403,6 @@ void Gpu::WriteOneChannel(Vec2i size, std::span<const std::uint8_t> bytes)
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, bytes.data());
 }
 
-void Gpu::CopyInto(unsigned name, Vec2i size)
-{
-    glActiveTexture(GL_TEXTURE0 + MainUnit);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
-}
-
 void Gpu::Finish()
 {
     glFinish();

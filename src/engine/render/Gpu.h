@@ -89,8 +89,6 @@ Bitmap Read(Vec2i size);
 void ReadOneChannel(Vec2i size, std::span<std::uint8_t> into);
 /// Replaces the whole of a one-channel texture, bound now, with bytes laid out as `ReadOneChannel` gives them.
 void WriteOneChannel(Vec2i size, std::span<const std::uint8_t> bytes);
-/// Copies the lower left `size` of the target, unchanged, into the same place of another texture.
-void CopyInto(unsigned name, Vec2i size);
 void Finish();
 
 } // namespace Gpu

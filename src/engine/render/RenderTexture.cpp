@@ -88,16 +88,6 @@ void RenderTexture::Blit(Texture& source, const Material* material)
     DrawOnTarget(std::move(quad), {.material = material, .texture = &source, .window = WholeTexture, .blend = false});
 }
 
-void RenderTexture::CopyInto(RenderTexture& other)
-{
-    // Bound first, so that a texture made just now is cleared before this one is targeted.
-    const unsigned name = other.Bind(0);
-    other.ForgetOpacity();
-    other.MarkChanged();
-    Target();
-    Gpu::CopyInto(name, Size());
-}
-
 Bitmap RenderTexture::Read()
 {
     Target();

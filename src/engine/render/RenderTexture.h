@@ -29,9 +29,6 @@ public:
               bool blend = true);
     /// Replaces the whole picture with another texture's, through the material if there is one.
     void Blit(Texture& source, const Material* material = nullptr);
-    /// Puts this one's pixels into the lower left corner of another of the same format, at least as large. Without a
-    /// GPU that is a plain copy of memory, far cheaper than drawing them there.
-    void CopyInto(RenderTexture& other);
     /// One channel comes back in all four.
     Bitmap Read();
     /// The pixels of a one-channel texture, a byte each and rows from the bottom, into `bytes`, which is resized to
