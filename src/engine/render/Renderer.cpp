@@ -64,20 +64,6 @@ public:
         } else if (scope != Scope::All) {
             Gpu::KeepBackdrop(std::nullopt);
         }
-        batcher.Begin();
-        // What lies under a solid part that holds a whole box is painted over there, and the backdrop holds the rest.
-        const std::size_t first = std::max(front ? front->place : 0, whole ? 0 : FirstUnhidden(kept->shown));
-        for (std::size_t i = first; i < visible.size(); ++i) {
-            const Drawable& drawable = visible[i];
-            if (!whole && !damage.Touches(ToPixels(drawable.bounds.Intersection(drawable.clip->rect)))) {
-                continue;
-            }
-            if (front && i == front->place) {
-                batcher.Add(drawable, front->firstIndex, drawable.mesh->indices.size());
-            } else {
-                batcher.Add(drawable);
-            }
-        }
         Gpu::TargetScreen(Screen::Viewport());
         // Under a backdrop, it comes in place of what it keeps.
         const auto clear = [&front](const PixelBox& box) {
@@ -90,11 +76,14 @@ public:
         if (whole) {
             damage.Reset(Snapped(Screen::Viewport()));
             clear({0, 0, window.x, window.y});
+            Gather(Rect::Between({0, 0}, Vec2(window)), 0, front);
             return batcher.Submit(Rect::Between({0, 0}, Vec2(window)));
         }
         int calls = 0;
+        // Each box from what lies at its back there, so that what one box hides another still draws.
         for (const PixelBox& box : damage.Boxes()) {
             const Rect within(float(box.x), float(box.y), float(box.width), float(box.height));
+            Gather(within, FirstUnhidden(kept->shown, within), front);
             Gpu::Scissor(within);
             clear(box);
             calls += batcher.Submit(within);
@@ -152,20 +141,32 @@ private:
         return fresh;
     }
 
-    /// Where, back to front, the first graphic is that shows in some box of the damage: what lies under a solid part
-    /// holding the whole box, such as the middle of a popup's panel under its glow, is painted over there.
-    std::size_t FirstUnhidden(std::span<const Shown> graphics) const
+    /// Where, back to front, the first graphic is that shows in `within`: what lies under a solid part holding all of
+    /// it, such as the middle of a popup's panel under its glow, or a picture's sky, is painted over there.
+    static std::size_t FirstUnhidden(std::span<const Shown> graphics, const Rect& within)
     {
-        std::size_t first = graphics.size();
-        for (const PixelBox& box : damage.Boxes()) {
-            const Rect within(float(box.x), float(box.y), float(box.width), float(box.height));
-            std::size_t cover = graphics.size();
-            while (cover > 0 && graphics[cover - 1].solid.Intersection(within) != within) {
-                --cover;
-            }
-            first = std::min(first, cover == 0 ? 0 : cover - 1);
+        std::size_t cover = graphics.size();
+        while (cover > 0 && graphics[cover - 1].solid.Intersection(within) != within) {
+            --cover;
         }
-        return first;
+        return cover == 0 ? 0 : cover - 1;
+    }
+
+    /// Batches, back to front from `first`, what shows in `within`; the backdrop holds what lies behind its front.
+    void Gather(const Rect& within, std::size_t first, const std::optional<Backdrop::Front>& front)
+    {
+        batcher.Begin();
+        for (std::size_t i = std::max(first, front ? front->place : 0); i < visible.size(); ++i) {
+            const Drawable& drawable = visible[i];
+            if (!ToPixels(drawable.bounds.Intersection(drawable.clip->rect)).Overlaps(within)) {
+                continue;
+            }
+            if (front && i == front->place) {
+                batcher.Add(drawable, front->firstIndex, drawable.mesh->indices.size());
+            } else {
+                batcher.Add(drawable);
+            }
+        }
     }
 
     /// What drawing only the damage would cost, as a share of drawing it all, counting a pixel for each graphic that
