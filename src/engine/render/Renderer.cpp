@@ -13,6 +13,8 @@
 #include "engine/ui/Graphic.h"
 #include "platform/Device.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -27,6 +29,9 @@ constexpr std::size_t UploadBytesPerFrame = std::size_t{24} << 20;
 /// Past this share of what drawing it all costs, drawing only what changed would cost about as much, with its clears
 /// and calls for each box.
 constexpr double MostOfTheCost = 0.6;
+/// A solid part that holds this share of a changed box is worth drawing that box in pieces for.
+constexpr float MostOfABox = 0.5f;
+constexpr int SplitsOfABox = 1;
 
 /// Draws frames over the last, anew only where they differ, keeping its lists from one to the next so that a steady
 /// one allocates nothing.
@@ -82,11 +87,8 @@ public:
         int calls = 0;
         // Each box from what lies at its back there, so that what one box hides another still draws.
         for (const PixelBox& box : damage.Boxes()) {
-            const Rect within(float(box.x), float(box.y), float(box.width), float(box.height));
-            Gather(within, FirstUnhidden(kept->shown, within), front);
-            Gpu::Scissor(within);
-            clear(box);
-            calls += batcher.Submit(within);
+            calls +=
+                PaintBox(Rect(float(box.x), float(box.y), float(box.width), float(box.height)), SplitsOfABox, front);
         }
         return calls;
     }
@@ -150,6 +152,41 @@ private:
             --cover;
         }
         return cover == 0 ? 0 : cover - 1;
+    }
+
+    /// A box that a solid part holds but for a rim, such as a picture's sky whose edge its filter blends with what lies
+    /// beside it in an atlas, is drawn as the part held and the strips around it.
+    int PaintBox(const Rect& within, int splitsLeft, const std::optional<Backdrop::Front>& front)
+    {
+        const std::size_t first = FirstUnhidden(kept->shown, within);
+        if (splitsLeft > 0) {
+            for (std::size_t i = kept->shown.size(); i-- > first + 1;) {
+                const Rect& solid = kept->shown[i].solid;
+                const Rect held = Rect::Between(glm::ceil(solid.Min()), glm::floor(solid.Max())).Intersection(within);
+                if (held.IsEmpty() || held.width * held.height < MostOfABox * within.width * within.height) {
+                    continue;
+                }
+                int calls = PaintBox(held, 0, front);
+                for (const Rect& strip : {Rect::Between(within.Min(), {within.Max().x, held.y}),
+                                          Rect::Between({within.x, held.Max().y}, within.Max()),
+                                          Rect::Between({within.x, held.y}, {held.x, held.Max().y}),
+                                          Rect::Between({held.Max().x, held.y}, {within.Max().x, held.Max().y})}) {
+                    if (!strip.IsEmpty()) {
+                        calls += PaintBox(strip, splitsLeft - 1, front);
+                    }
+                }
+                return calls;
+            }
+        }
+        Gather(within, first, front);
+        Gpu::Scissor(within);
+        // Under a backdrop, it comes in place of what it keeps.
+        if (front) {
+            Gpu::ShowBackdrop(Snapped(within));
+        } else {
+            Gpu::Clear(Bare);
+        }
+        return batcher.Submit(within);
     }
 
     /// Batches, back to front from `first`, what shows in `within`; the backdrop holds what lies behind its front.
