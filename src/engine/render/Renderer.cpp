@@ -33,6 +33,11 @@ constexpr double MostOfTheCost = 0.6;
 constexpr float MostOfABox = 0.5f;
 constexpr int SplitsOfABox = 1;
 
+Rect ToRect(const PixelBox& box)
+{
+    return {float(box.x), float(box.y), float(box.width), float(box.height)};
+}
+
 /// Draws frames over the last, anew only where they differ, keeping its lists from one to the next so that a steady
 /// one allocates nothing.
 class ScenePainter {
@@ -85,10 +90,23 @@ public:
             return batcher.Submit(Rect::Between({0, 0}, Vec2(window)));
         }
         int calls = 0;
+        if (front) {
+            // What changes in front of a backdrop, such as rain, is large and in many boxes: one batch serves them all.
+            std::size_t first = visible.size();
+            for (const PixelBox& box : damage.Boxes()) {
+                first = std::min(first, FirstUnhidden(kept->shown, ToRect(box)));
+            }
+            Gather(Rect::Between({0, 0}, Vec2(window)), first, front);
+            for (const PixelBox& box : damage.Boxes()) {
+                Gpu::Scissor(ToRect(box));
+                Gpu::ShowBackdrop(box);
+                calls += batcher.Submit(ToRect(box));
+            }
+            return calls;
+        }
         // Each box from what lies at its back there, so that what one box hides another still draws.
         for (const PixelBox& box : damage.Boxes()) {
-            calls +=
-                PaintBox(Rect(float(box.x), float(box.y), float(box.width), float(box.height)), SplitsOfABox, front);
+            calls += PaintBox(ToRect(box), SplitsOfABox, front);
         }
         return calls;
     }
