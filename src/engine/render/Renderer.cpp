@@ -13,6 +13,8 @@
 #include "engine/ui/Graphic.h"
 #include "platform/Device.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -27,6 +29,14 @@ constexpr std::size_t UploadBytesPerFrame = std::size_t{24} << 20;
 /// Past this share of what drawing it all costs, drawing only what changed would cost about as much, with its clears
 /// and calls for each box.
 constexpr double MostOfTheCost = 0.6;
+/// A solid part that holds this share of a changed box is worth drawing that box in pieces for.
+constexpr float MostOfABox = 0.5f;
+constexpr int SplitsOfABox = 1;
+
+Rect ToRect(const PixelBox& box)
+{
+    return {float(box.x), float(box.y), float(box.width), float(box.height)};
+}
 
 /// Draws frames over the last, anew only where they differ, keeping its lists from one to the next so that a steady
 /// one allocates nothing.
@@ -64,20 +74,6 @@ public:
         } else if (scope != Scope::All) {
             Gpu::KeepBackdrop(std::nullopt);
         }
-        batcher.Begin();
-        // What lies under a solid part that holds a whole box is painted over there, and the backdrop holds the rest.
-        const std::size_t first = std::max(front ? front->place : 0, whole ? 0 : FirstUnhidden(kept->shown));
-        for (std::size_t i = first; i < visible.size(); ++i) {
-            const Drawable& drawable = visible[i];
-            if (!whole && !damage.Touches(ToPixels(drawable.bounds.Intersection(drawable.clip->rect)))) {
-                continue;
-            }
-            if (front && i == front->place) {
-                batcher.Add(drawable, front->firstIndex, drawable.mesh->indices.size());
-            } else {
-                batcher.Add(drawable);
-            }
-        }
         Gpu::TargetScreen(Screen::Viewport());
         // Under a backdrop, it comes in place of what it keeps.
         const auto clear = [&front](const PixelBox& box) {
@@ -90,14 +86,27 @@ public:
         if (whole) {
             damage.Reset(Snapped(Screen::Viewport()));
             clear({0, 0, window.x, window.y});
+            Gather(Rect::Between({0, 0}, Vec2(window)), 0, front);
             return batcher.Submit(Rect::Between({0, 0}, Vec2(window)));
         }
         int calls = 0;
+        if (front) {
+            // What changes in front of a backdrop, such as rain, is large and in many boxes: one batch serves them all.
+            std::size_t first = visible.size();
+            for (const PixelBox& box : damage.Boxes()) {
+                first = std::min(first, FirstUnhidden(kept->shown, ToRect(box)));
+            }
+            Gather(Rect::Between({0, 0}, Vec2(window)), first, front);
+            for (const PixelBox& box : damage.Boxes()) {
+                Gpu::Scissor(ToRect(box));
+                Gpu::ShowBackdrop(box);
+                calls += batcher.Submit(ToRect(box));
+            }
+            return calls;
+        }
+        // Each box from what lies at its back there, so that what one box hides another still draws.
         for (const PixelBox& box : damage.Boxes()) {
-            const Rect within(float(box.x), float(box.y), float(box.width), float(box.height));
-            Gpu::Scissor(within);
-            clear(box);
-            calls += batcher.Submit(within);
+            calls += PaintBox(ToRect(box), SplitsOfABox, front);
         }
         return calls;
     }
@@ -152,20 +161,67 @@ private:
         return fresh;
     }
 
-    /// Where, back to front, the first graphic is that shows in some box of the damage: what lies under a solid part
-    /// holding the whole box, such as the middle of a popup's panel under its glow, is painted over there.
-    std::size_t FirstUnhidden(std::span<const Shown> graphics) const
+    /// Where, back to front, the first graphic is that shows in `within`: what lies under a solid part holding all of
+    /// it, such as the middle of a popup's panel under its glow, or a picture's sky, is painted over there.
+    static std::size_t FirstUnhidden(std::span<const Shown> graphics, const Rect& within)
     {
-        std::size_t first = graphics.size();
-        for (const PixelBox& box : damage.Boxes()) {
-            const Rect within(float(box.x), float(box.y), float(box.width), float(box.height));
-            std::size_t cover = graphics.size();
-            while (cover > 0 && graphics[cover - 1].solid.Intersection(within) != within) {
-                --cover;
-            }
-            first = std::min(first, cover == 0 ? 0 : cover - 1);
+        std::size_t cover = graphics.size();
+        while (cover > 0 && graphics[cover - 1].solid.Intersection(within) != within) {
+            --cover;
         }
-        return first;
+        return cover == 0 ? 0 : cover - 1;
+    }
+
+    /// A box that a solid part holds but for a rim, such as a picture's sky whose edge its filter blends with what lies
+    /// beside it in an atlas, is drawn as the part held and the strips around it.
+    int PaintBox(const Rect& within, int splitsLeft, const std::optional<Backdrop::Front>& front)
+    {
+        const std::size_t first = FirstUnhidden(kept->shown, within);
+        if (splitsLeft > 0) {
+            for (std::size_t i = kept->shown.size(); i-- > first + 1;) {
+                const Rect& solid = kept->shown[i].solid;
+                const Rect held = Rect::Between(glm::ceil(solid.Min()), glm::floor(solid.Max())).Intersection(within);
+                if (held.IsEmpty() || held.width * held.height < MostOfABox * within.width * within.height) {
+                    continue;
+                }
+                int calls = PaintBox(held, 0, front);
+                for (const Rect& strip : {Rect::Between(within.Min(), {within.Max().x, held.y}),
+                                          Rect::Between({within.x, held.Max().y}, within.Max()),
+                                          Rect::Between({within.x, held.y}, {held.x, held.Max().y}),
+                                          Rect::Between({held.Max().x, held.y}, {within.Max().x, held.Max().y})}) {
+                    if (!strip.IsEmpty()) {
+                        calls += PaintBox(strip, splitsLeft - 1, front);
+                    }
+                }
+                return calls;
+            }
+        }
+        Gather(within, first, front);
+        Gpu::Scissor(within);
+        // Under a backdrop, it comes in place of what it keeps.
+        if (front) {
+            Gpu::ShowBackdrop(Snapped(within));
+        } else {
+            Gpu::Clear(Bare);
+        }
+        return batcher.Submit(within);
+    }
+
+    /// Batches, back to front from `first`, what shows in `within`; the backdrop holds what lies behind its front.
+    void Gather(const Rect& within, std::size_t first, const std::optional<Backdrop::Front>& front)
+    {
+        batcher.Begin();
+        for (std::size_t i = std::max(first, front ? front->place : 0); i < visible.size(); ++i) {
+            const Drawable& drawable = visible[i];
+            if (!ToPixels(drawable.bounds.Intersection(drawable.clip->rect)).Overlaps(within)) {
+                continue;
+            }
+            if (front && i == front->place) {
+                batcher.Add(drawable, front->firstIndex, drawable.mesh->indices.size());
+            } else {
+                batcher.Add(drawable);
+            }
+        }
     }
 
     /// What drawing only the damage would cost, as a share of drawing it all, counting a pixel for each graphic that

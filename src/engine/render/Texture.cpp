@@ -162,8 +162,11 @@ bool Texture::IsOpaqueOver(const Rect& texels, float texelsPerPixel) const
     const Vec2i blocks = BlockCount(size);
     const Vec2i first = glm::max(Vec2i(glm::floor((texels.Min() - reach) / float(SolidBlock))), Vec2i(0));
     const Vec2i last = glm::min(Vec2i(glm::floor((texels.Max() + reach) / float(SolidBlock))), blocks - 1);
-    if (texels.Min().x - reach < 0 || texels.Min().y - reach < 0 || texels.Max().x + reach > float(size.x) ||
-        texels.Max().y + reach > float(size.y)) {
+    // Past an edge that it clamps to, a sample reads the edge's own pixels, which the blocks looked at hold; one that
+    // repeats reads the far side.
+    const bool pastAnEdge = texels.Min().x - reach < 0 || texels.Min().y - reach < 0 ||
+                            texels.Max().x + reach > float(size.x) || texels.Max().y + reach > float(size.y);
+    if (pastAnEdge && options.repeat) {
         return false;
     }
     const auto at = [&](int x, int y) { return seeThroughBlocks[std::size_t(y) * (blocks.x + 1) + x]; };

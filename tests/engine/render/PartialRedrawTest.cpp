@@ -240,6 +240,18 @@ std::function<void(int)> TurningOnAPanel()
     return [&wheel](int step) { wheel.SetRotation(float(step) * 11); };
 }
 
+/// A wheel that turns on an opaque panel while another turns beside it over the picture under both, in the same frames:
+/// what the panel hides is left out where it lies under the panel, and drawn beside it.
+std::function<void(int)> TurningOnAPanelAndBesideIt()
+{
+    const auto onThePanel = TurningOnAPanel();
+    auto& beside = Picture({600, 1300, 300, 300});
+    return [onThePanel, &beside](int step) {
+        onThePanel(step);
+        beside.SetRotation(float(step) * -9);
+    };
+}
+
 const std::vector<std::pair<std::string, Scene>> Scenes{
     {"Drag", Drag},
     {"Tweens", Tweens},
@@ -253,6 +265,7 @@ const std::vector<std::pair<std::string, Scene>> Scenes{
     {"TurningUnderACard", TurningUnderACard},
     {"TurningOnAPanel", TurningOnAPanel},
     {"RainOverAScene", RainOverAScene},
+    {"TurningOnAPanelAndBesideIt", TurningOnAPanelAndBesideIt},
 };
 
 /// A scene, and whether the frame is kept on a framebuffer of the renderer's own.
