@@ -111,8 +111,6 @@ void Backdrop::Update(std::span<const Drawable> fromBack, std::span<const Shown>
     if (kept) {
         damage.Compare(*kept, keptParts, back, backParts);
         whole = double(damage.Area()) > MostOfTheWindow * window.x * window.y;
-    }
-    if (kept) {
         std::swap(*kept, back);
     } else {
         kept = std::move(back);

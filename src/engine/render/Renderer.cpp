@@ -75,17 +75,9 @@ public:
             Gpu::KeepBackdrop(std::nullopt);
         }
         Gpu::TargetScreen(Screen::Viewport());
-        // Under a backdrop, it comes in place of what it keeps.
-        const auto clear = [&front](const PixelBox& box) {
-            if (front) {
-                Gpu::ShowBackdrop(box);
-            } else {
-                Gpu::Clear(Bare);
-            }
-        };
         if (whole) {
             damage.Reset(Snapped(Screen::Viewport()));
-            clear({0, 0, window.x, window.y});
+            Clear({0, 0, window.x, window.y}, front);
             Gather(Rect::Between({0, 0}, Vec2(window)), 0, front);
             return batcher.Submit(Rect::Between({0, 0}, Vec2(window)));
         }
@@ -99,7 +91,7 @@ public:
             Gather(Rect::Between({0, 0}, Vec2(window)), first, front);
             for (const PixelBox& box : damage.Boxes()) {
                 Gpu::Scissor(ToRect(box));
-                Gpu::ShowBackdrop(box);
+                Clear(box, front);
                 calls += batcher.Submit(ToRect(box));
             }
             return calls;
@@ -198,13 +190,18 @@ private:
         }
         Gather(within, first, front);
         Gpu::Scissor(within);
-        // Under a backdrop, it comes in place of what it keeps.
+        Clear(Snapped(within), front);
+        return batcher.Submit(within);
+    }
+
+    /// Under a backdrop, it comes in place of what it keeps; elsewhere a box starts bare.
+    static void Clear(const PixelBox& box, const std::optional<Backdrop::Front>& front)
+    {
         if (front) {
-            Gpu::ShowBackdrop(Snapped(within));
+            Gpu::ShowBackdrop(box);
         } else {
             Gpu::Clear(Bare);
         }
-        return batcher.Submit(within);
     }
 
     /// Batches, back to front from `first`, what shows in `within`; the backdrop holds what lies behind its front.
@@ -235,8 +232,7 @@ private:
         for (const Shown& shown : graphics) {
             all += area(shown.seen.Intersection(window));
             for (const PixelBox& box : damage.Boxes()) {
-                damaged +=
-                    area(shown.seen.Intersection({float(box.x), float(box.y), float(box.width), float(box.height)}));
+                damaged += area(shown.seen.Intersection(ToRect(box)));
             }
         }
         return damaged / all;
