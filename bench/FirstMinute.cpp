@@ -33,6 +33,8 @@ using namespace std::chrono_literals;
 constexpr double StillScreen = 1;
 constexpr double Ambient = 60;
 constexpr double Carousel = 5;
+/// A small thing that moves on its own, such as a hint hand, costs no more than the home screen with its carousel.
+constexpr double SmallMotion = Carousel;
 constexpr double Dragging = 10;
 constexpr double LeftAlone = 5;
 /// Real time that each wait for something to come is given on top, as the real game loads on a real clock.
@@ -53,8 +55,9 @@ constexpr float WindowWidth = 540;
 /// The first picture's last post, the butterfly's; the others are filled before the route starts.
 constexpr int FirstPictureMissing = 7;
 
-/// One step of a route. `tap NAME` is looked up in the rehearsal; `dialogue` taps through what is said; `advert`
-/// closes an interstitial if one came; `measure` and `drag` give a row; anything else is a driver command.
+/// One step of a route. `tap NAME` is looked up in the rehearsal, and `tap at X Y` presses there; `dialogue` taps
+/// through what is said; `advert` closes an interstitial if one came; `measure` and `drag` give a row; anything else is
+/// a driver command.
 struct Step {
     std::string what;
     std::string row = {};
@@ -93,7 +96,12 @@ const std::vector<Step> FirstStart{
     {"tap \"Step 1\""},
     {"until shown \"GoalsPost 0\""},
     {"wait 1"},
-    {"measure", "A story mini level", StillScreen},
+    {"measure", "A story mini level, its hint hand moving", SmallMotion},
+    // The hand runs until the player first touches the screen, here in the sky, away from every post, and then
+    // finishes its way and fades.
+    {"tap at 270 200"},
+    {"wait 3"},
+    {"measure", "A story mini level, its hint hand gone", StillScreen},
 };
 
 /// A returning player on the home screen, whose carousel brings the Christmas entry round. It has a route of its own,
@@ -257,6 +265,9 @@ private:
         if (step.what == "advert") {
             return Run("wait 0.5") && (!Find("HouseInterstitial") || Tap("CloseAdvert"));
         }
+        if (constexpr std::string_view at = "tap at "; step.what.starts_with(at)) {
+            return TapAt(step.what.substr(at.size()));
+        }
         if (step.what.starts_with("tap ")) {
             return Tap(step.what.substr(4));
         }
@@ -271,6 +282,17 @@ private:
         }
         actions.push_back({Action::Kind::Click, 0, *found});
         return Run(fmt::format("tap {} {}", found->x, found->y));
+    }
+
+    /// At "X Y", in window pixels.
+    bool TapAt(const std::string& place)
+    {
+        Vec2 at{};
+        if (std::sscanf(place.c_str(), "%f %f", &at.x, &at.y) != 2) {
+            return Fail("no place to tap at in " + place);
+        }
+        actions.push_back({Action::Kind::Click, 0, at});
+        return Run("tap " + place);
     }
 
     /// The middle of the frontmost reachable object of that name.
