@@ -24,6 +24,12 @@ constexpr float EdgePixels = 1;
 constexpr std::size_t SmallestWithParts = 12;
 constexpr std::size_t TrianglesInAPart = 2;
 constexpr std::size_t MostParts = 256;
+/// A pixel that a cover hides costs a box that takes it in about as much again as any other, for what the cover
+/// draws over it.
+constexpr double HiddenPixelCost = 4;
+/// More boxes, so that what changes above a hole and what changes below it need not join across it; for a few holes.
+constexpr std::size_t BoxesAroundAHole = 2;
+constexpr std::size_t MostHoles = 3;
 
 /// Folds in eight bytes at a time. Each step is one to one, so two graphics that differ in one value never come out
 /// alike; a collision takes several changes at once that happen to cancel.
@@ -236,7 +242,7 @@ void Damage::Compare(std::span<const Shown> before, std::span<const ShownPart> p
         const std::size_t match = Find(before, shown.graphic, next);
         const bool alike =
             match < before.size() && before[match].look == shown.look && before[match].seen == shown.seen;
-        if (alike || (match < before.size() && AddChangedParts(before[match], partsBefore, shown, partsNow))) {
+        if (alike || (match < before.size() && AddChangedParts({before, partsBefore, match}, {now, partsNow, i}))) {
             kept[match] = true;
             next = match + 1;
             if (alike && !shown.solid.IsEmpty()) {
@@ -252,9 +258,21 @@ void Damage::Compare(std::span<const Shown> before, std::span<const ShownPart> p
             changes.push_back({before[i].seen, true, i});
         }
     }
+    pieces.clear();
     for (const Changed& change : changes) {
         AddUncovered(change, 0);
     }
+    // What a cover hides is kept out of the boxes that join around it, so that they do not draw it after all.
+    holes.clear();
+    for (const Cover& cover : covers) {
+        if (cover.hides) {
+            holes.push_back(cover.solid);
+        }
+    }
+    for (const Rect& piece : pieces) {
+        Add(piece);
+    }
+    holes.clear();
 }
 
 /// A pixel under a cover that is the same in both frames keeps its colour whatever was drawn under it. The covers go
@@ -267,9 +285,10 @@ void Damage::AddUncovered(const Changed& changed, std::size_t firstCover)
     const auto cover = std::find_if(covers.begin() + std::ptrdiff_t(firstCover), covers.end(),
                                     [&](const Cover& c) { return inFront(c) && c.solid.Overlaps(changed.seen); });
     if (cover == covers.end()) {
-        Add(changed.seen);
+        pieces.push_back(changed.seen);
         return;
     }
+    cover->hides = true;
     const std::size_t after = std::size_t(cover - covers.begin()) + 1;
     const Rect& seen = changed.seen;
     const Rect hidden = seen.Intersection(cover->solid);
@@ -302,27 +321,29 @@ std::size_t Damage::Find(std::span<const Shown> before, const void* graphic, std
     return at != found.end() && at->first == graphic ? at->second : before.size();
 }
 
-/// Its triangles keep their order in the mesh, so where its parts are alike, they draw the same pixels.
-bool Damage::AddChangedParts(const Shown& before, std::span<const ShownPart> partsBefore, const Shown& now,
-                             std::span<const ShownPart> partsNow)
+/// Its triangles keep their order in the mesh, so where its parts are alike, they draw the same pixels. Those that
+/// changed are hidden by the covers in front, as a whole graphic is: a cloud of a skeleton under a dialogue's panel.
+bool Damage::AddChangedParts(const Place& before, const Place& now)
 {
-    if (now.partCount == 0 || now.partCount != before.partCount || now.setting != before.setting) {
+    const Shown& old = before.frame[before.index];
+    const Shown& fresh = now.frame[now.index];
+    if (fresh.partCount == 0 || fresh.partCount != old.partCount || fresh.setting != old.setting) {
         return false;
     }
-    const auto old = partsBefore.subspan(before.firstPart, before.partCount);
-    const auto fresh = partsNow.subspan(now.firstPart, now.partCount);
+    const auto oldParts = before.parts.subspan(old.firstPart, old.partCount);
+    const auto freshParts = now.parts.subspan(fresh.firstPart, fresh.partCount);
     std::optional<std::uint32_t> firstChanged;
     std::int64_t area = 0;
-    for (std::size_t i = 0; i < fresh.size(); ++i) {
-        if (old[i].look != fresh[i].look || old[i].seen != fresh[i].seen) {
-            Add(old[i].seen);
-            Add(fresh[i].seen);
+    for (std::size_t i = 0; i < freshParts.size(); ++i) {
+        if (oldParts[i].look != freshParts[i].look || oldParts[i].seen != freshParts[i].seen) {
+            changes.push_back({oldParts[i].seen, true, before.index});
+            changes.push_back({freshParts[i].seen, false, now.index});
             firstChanged = firstChanged.value_or(static_cast<std::uint32_t>(i));
-            area += std::int64_t(fresh[i].seen.width * fresh[i].seen.height);
+            area += std::int64_t(freshParts[i].seen.width * freshParts[i].seen.height);
         }
     }
     if (firstChanged) {
-        Note(now, *firstChanged, area);
+        Note(fresh, *firstChanged, area);
     }
     return true;
 }
@@ -363,13 +384,18 @@ void Damage::Join(PixelBox box)
             }
         }
     }
-    if (boxes.size() < MostBoxes) {
+    if (boxes.size() < MostBoxes + BoxesAroundAHole * std::min(holes.size(), MostHoles)) {
         boxes.push_back(box);
         return;
     }
     const auto growth = [&](const PixelBox& other) {
         const Rect joined = Union(other, box);
-        return double(joined.width) * joined.height - double(AreaOf(other));
+        double hidden = 0;
+        for (const Rect& hole : holes) {
+            const Rect overlap = hole.Intersection(joined);
+            hidden += overlap.IsEmpty() ? 0 : double(overlap.width) * overlap.height;
+        }
+        return double(joined.width) * joined.height - double(AreaOf(other)) + HiddenPixelCost * hidden;
     };
     auto& nearest = *std::ranges::min_element(boxes, {}, growth);
     const PixelBox joined = ToBox(Union(nearest, box));

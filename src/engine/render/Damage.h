@@ -59,7 +59,8 @@ Rect ToPixels(const Rect& screenRect);
 /// keeps its colour.
 class Damage {
 public:
-    /// Past this many, a new box joins the one that it grows least.
+    /// Past this many, a new box joins the one that it grows least, counting what a cover hides there as dear; a few
+    /// more are kept around such a cover.
     static constexpr std::size_t MostBoxes = 6;
 
     /// Empties it; boxes are kept inside `limits`.
@@ -89,13 +90,21 @@ private:
         Rect solid;
         std::size_t before;
         std::size_t now;
+        /// Whether it hides some of what changed.
+        bool hides = false;
     };
 
     /// Adds what of `changed` no cover in front of it hides.
     void AddUncovered(const Changed& changed, std::size_t firstCover);
+    /// A graphic in one frame's list.
+    struct Place {
+        std::span<const Shown> frame;
+        std::span<const ShownPart> parts;
+        std::size_t index;
+    };
+
     /// Whether the graphic keeps its place, having changed in its parts alone, which it adds.
-    bool AddChangedParts(const Shown& before, std::span<const ShownPart> partsBefore, const Shown& now,
-                         std::span<const ShownPart> partsNow);
+    bool AddChangedParts(const Place& before, const Place& now);
     /// Where `graphic` is in `before` at `next` or later, else the end.
     std::size_t Find(std::span<const Shown> before, const void* graphic, std::size_t next);
     void Join(PixelBox box);
@@ -108,6 +117,10 @@ private:
     std::vector<bool> kept;
     std::vector<Changed> changes;
     std::vector<Cover> covers;
+    /// What changed and no cover hides, before it joins the boxes.
+    std::vector<Rect> pieces;
+    /// The solid parts of the covers that hide some of it, while it joins them.
+    std::vector<Rect> holes;
     Change largest;
 };
 

@@ -124,8 +124,10 @@ private:
     bool FindChanges(Scope scope)
     {
         const Vec2i windowSize = Screen::WindowSize();
-        // The backdrop and the screen must blend alike, and a window's own picture may not blend as ours does. A
-        // picture taken between frames is drawn as the last frame was.
+        // The backdrop and the screen must blend alike, and a window's own picture may not blend as ours does: even
+        // on a window of eight bits a channel, the software rasteriser blends some draws into it along a road of its
+        // own, and rain drawn there over the backdrop came out a level off in a few pixels of most frames. A picture
+        // taken between frames is drawn as the last frame was.
         const bool apart = scope == Scope::All && kept
                                ? kept->apart
                                : keepApart || backdrop.IsKept() || !Device::Current().GetWindow().KeepsFrame();

@@ -1,6 +1,7 @@
 #include "SamplePackage.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/animation/Tween.h"
+#include "engine/render/Damage.h"
 #include "engine/render/PixelTest.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Mask.h"
@@ -185,6 +186,19 @@ std::function<void(int)> RainOverAScene()
     };
 }
 
+/// Rain that falls behind an opaque panel, as behind the story's dialogue, with a mark that blinks on the panel.
+std::function<void(int)> RainBehindAPanel()
+{
+    const auto rain = RainOverAScene();
+    PixelTest::Box({60, 700, 960, 500}).Add<Image>(Color::Hex(PixelTest::White));
+    auto& mark = PixelTest::Box({900, 720, 60, 60});
+    mark.Add<Image>(Color::Hex(PixelTest::Red));
+    return [rain, &mark](int step) {
+        rain(step);
+        mark.SetActive(step % 2 == 0);
+    };
+}
+
 std::function<void(int)> OrderAndPresence()
 {
     auto& lower = Picture({100, 100, 300, 300});
@@ -266,6 +280,7 @@ const std::vector<std::pair<std::string, Scene>> Scenes{
     {"TurningOnAPanel", TurningOnAPanel},
     {"RainOverAScene", RainOverAScene},
     {"TurningOnAPanelAndBesideIt", TurningOnAPanelAndBesideIt},
+    {"RainBehindAPanel", RainBehindAPanel},
 };
 
 /// A scene, and whether the frame is kept on a framebuffer of the renderer's own.
@@ -328,6 +343,31 @@ INSTANTIATE_TEST_SUITE_P(, PartialRedrawTest,
                              return Scenes[std::get<0>(info.param)].first +
                                     (std::get<1>(info.param) ? "OnAFramebufferOfItsOwn" : "OnTheWindows");
                          });
+
+using RainBehindAPanelTest = PixelTest;
+
+/// What changes around an opaque panel is drawn in boxes that leave its middle out while nothing on it changes, even
+/// when there are more pieces of rain around it than boxes.
+TEST_F(RainBehindAPanelTest, IsDrawnAroundThePanel)
+{
+    Picture({0, 0, 1080, 1920});
+    const auto change = RainBehindAPanel();
+    // The panel's middle, in window pixels from the lower left.
+    const Rect middle = ToPixels({400, 850, 200, 200});
+    int drawn = 0;
+    for (int step = 0; step < Steps; ++step) {
+        change(step);
+        BackgroundWork::Settle();
+        device->Controls().AdvanceClock(1.0 / 60);
+        engine->RunFrame(Engine::Drawing::WhenChanged);
+        for (const PixelBox& box : Renderer::Changed()) {
+            EXPECT_FALSE(Rect(float(box.x), float(box.y), float(box.width), float(box.height)).Overlaps(middle))
+                << "step " << step;
+        }
+        drawn += int{!Renderer::Changed().empty()};
+    }
+    EXPECT_GT(drawn, Steps / 2);
+}
 
 } // namespace
 } // namespace velmora
