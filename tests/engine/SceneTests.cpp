@@ -47,6 +47,51 @@ TEST_F(SceneTest, HooksRunInOrderOnceTheViewIsBuilt)
     EXPECT_THROW(root->Name(), NullRefError);
 }
 
+/// Updates only in its late update, so that its update is the one that does nothing.
+struct LateRecorder : Component {
+    explicit LateRecorder(std::string& log) : log(log) {}
+
+    void LateUpdate() override { log += Object().Name() + ".late "; }
+
+    std::string& log;
+};
+
+TEST_F(SceneTest, UpdatesKeepTheirOrderOnceComponentsThatHaveNoneAreLeftOut)
+{
+    std::string log;
+    auto& root = Stage().AddChild("root");
+    auto& a = root.AddChild("a");
+    a.Add<Recorder>(log);
+    a.Add<Component>();
+    auto& b = root.AddChild("b");
+    b.Add<LateRecorder>(log);
+    auto& c = root.AddChild("c");
+    const Ref<Recorder> later = c.Add<Recorder>(log);
+    Step();
+    log.clear();
+    Step();
+    EXPECT_EQ(std::exchange(log, ""), "a.update c.update b.late ");
+
+    // Off and on again, and woken after the others, each still gets its own hooks, in order.
+    later->SetEnabled(false);
+    Step();
+    later->SetEnabled(true);
+    root.AddChild("d").Add<LateRecorder>(log);
+    b.Add<Recorder>(log);
+    Step();
+    log.clear();
+    Step();
+    EXPECT_EQ(std::exchange(log, ""), "a.update c.update b.update b.late d.late ");
+    a.Destroy();
+    Step();
+    log.clear();
+    Step();
+    EXPECT_EQ(log, "c.update b.update b.late d.late ");
+    // Before the log goes.
+    root.Destroy();
+    Step();
+}
+
 TEST_F(SceneTest, AnchorsFollowTheWindowAndReparentingKeepsThePlace)
 {
     auto& panel = Stage().AddChild("panel").Stretch({10, 20, 30, 40});

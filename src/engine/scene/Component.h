@@ -3,6 +3,8 @@
 #include "engine/Ref.h"
 #include "engine/scene/Routine.h"
 
+#include <cstdint>
+
 namespace velmora {
 
 class SceneObject;
@@ -37,10 +39,12 @@ protected:
     virtual void OnEnable() {}
     /// Once, before its first `FixedStep` or `Update`, when everything built with it has been created.
     virtual void Start() {}
-    virtual void FixedStep() {}
-    virtual void Update() {}
+    // The engine calls these three every frame on each component that has its own: these do nothing, and say so, so
+    // that it stops calling them.
+    virtual void FixedStep() { idleHooks |= IdleFixedStep; }
+    virtual void Update() { idleHooks |= IdleUpdate; }
     /// After routines and tweens, before layout.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { idleHooks |= IdleLateUpdate; }
     /// Each time it stops running, also just before `OnDestroy`.
     virtual void OnDisable() {}
     /// Only after `OnCreate`. References to this component and to all that is destroyed with it still hold.
@@ -62,7 +66,13 @@ private:
     friend class SceneObject;
     friend class Lifecycle;
 
+    static constexpr std::uint8_t IdleFixedStep = 1;
+    static constexpr std::uint8_t IdleUpdate = 2;
+    static constexpr std::uint8_t IdleLateUpdate = 4;
+
     SceneObject* object = nullptr;
+    /// Of the hooks above, those that are found to do nothing.
+    std::uint8_t idleHooks = 0;
     bool enabled = true;
     bool awake = false;
     bool running = false;

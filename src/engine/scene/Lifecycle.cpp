@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <typeinfo>
 
 namespace velmora {
@@ -12,6 +14,9 @@ namespace {
 // Destroyed objects and components keep their memory until `EndFrame`, so a raw pointer holds for the whole frame.
 struct State {
     std::vector<Component*> awake;
+    /// For each hook that runs every frame, the awake components that may have their own, in the order in which they
+    /// woke.
+    std::array<std::vector<Component*>, 3> everyFrame;
     std::vector<Ref<Component>> added;
     std::vector<Ref<Component>> unstarted;
     std::vector<Ref<SceneObject>> doomedObjects;
@@ -82,19 +87,37 @@ void Lifecycle::Settle()
     }
 }
 
+void Lifecycle::RunEveryFrame(std::size_t which, void (Component::*hook)(), std::uint8_t idle)
+{
+    Settle();
+    std::vector<Component*>& components = state.everyFrame[which];
+    bool foundIdle = false;
+    // Those that wake meanwhile come at the end, and wait for the next frame, as in `ForEachRunning`.
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        Component& component = *components[i];
+        if (component.running && component.started) {
+            Call(component, hook);
+            foundIdle = foundIdle || (component.idleHooks & idle) != 0;
+        }
+    }
+    if (foundIdle) {
+        std::erase_if(components, [idle](const Component* component) { return (component->idleHooks & idle) != 0; });
+    }
+}
+
 void Lifecycle::FixedStep()
 {
-    ForEachRunning(&Component::FixedStep);
+    RunEveryFrame(0, &Component::FixedStep, Component::IdleFixedStep);
 }
 
 void Lifecycle::Update()
 {
-    ForEachRunning(&Component::Update);
+    RunEveryFrame(1, &Component::Update, Component::IdleUpdate);
 }
 
 void Lifecycle::LateUpdate()
 {
-    ForEachRunning(&Component::LateUpdate);
+    RunEveryFrame(2, &Component::LateUpdate, Component::IdleLateUpdate);
 }
 
 void Lifecycle::FocusChanged(bool hasFocus)
@@ -157,6 +180,9 @@ void Lifecycle::Refresh(Component& component)
         }
         component.awake = true;
         state.awake.push_back(&component);
+        for (auto& components : state.everyFrame) {
+            components.push_back(&component);
+        }
         Call(component, &Component::OnCreate);
     }
     const bool shouldRun = present() && component.enabled;
@@ -257,7 +283,11 @@ void Lifecycle::EndFrame()
     }
     // A destructor may destroy more.
     while (!state.destroyed.empty()) {
-        std::erase_if(state.awake, [](const Component* component) { return !component->IsAlive(); });
+        const auto gone = [](const Component* component) { return !component->IsAlive(); };
+        std::erase_if(state.awake, gone);
+        for (auto& components : state.everyFrame) {
+            std::erase_if(components, gone);
+        }
         std::exchange(state.destroyed, {}).clear();
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 namespace velmora {
 
 class Component;
@@ -46,6 +49,8 @@ private:
 
     template <class Hook>
     static void ForEachRunning(Hook hook);
+    /// The same for one of the hooks that run every frame, leaving out the components whose own is found to be idle.
+    static void RunEveryFrame(std::size_t which, void (Component::*hook)(), std::uint8_t idle);
 };
 
 } // namespace velmora
