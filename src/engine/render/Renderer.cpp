@@ -5,6 +5,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/render/Backdrop.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/BoxLayers.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Solid.h"
 #include "engine/scene/SceneObject.h"
@@ -190,7 +191,12 @@ private:
                 return calls;
             }
         }
-        Gather(within, first, front);
+        if (front) {
+            Gather(within, first, front);
+        } else {
+            layers.Find(visible, first, within);
+            layers.AddTo(batcher, visible);
+        }
         Gpu::Scissor(within);
         Clear(Snapped(within), front);
         return batcher.Submit(within);
@@ -302,6 +308,7 @@ private:
 
     DrawOrder order;
     Batcher batcher;
+    BoxLayers layers;
     std::vector<Drawable> visible;
     std::vector<Shown> shown;
     std::vector<ShownPart> parts;

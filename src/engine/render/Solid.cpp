@@ -1,12 +1,15 @@
 #include "engine/render/Solid.h"
 
 #include "engine/Screen.h"
+#include "engine/render/Damage.h"
 #include "engine/ui/Graphic.h"
 
 #include <glm/common.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <ranges>
 
@@ -30,11 +33,14 @@ bool IsUprightQuad(const Mesh& mesh, const Affine& toScreen)
 /// As many quads as a sliced sprite has. Of a mesh of more, such as a picture of many shapes, only its first are looked
 /// into: those at the back, where a picture has its sky.
 constexpr std::size_t MostQuadsLookedInto = 9;
+/// In window pixels: a quad smaller than this is not looked into, and one whose corners stray further from a
+/// parallelogram is not either.
+constexpr float SmallestArea = 1.0f / 64;
+constexpr float ShapeTolerance = 1.0f / 64;
 
-/// Whether the quad of `mesh` whose six indices start at `first` is drawn opaquely, and where, in screen positions.
-std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
+/// The first of the four corners of the quad whose six indices start at `first`, if they make one.
+std::optional<std::uint32_t> QuadCorner(const GraphicMesh& mesh, std::size_t first)
 {
-    const GraphicMesh& mesh = *drawable.mesh;
     const std::uint32_t corner = mesh.indices[first];
     // Split along either diagonal: a sprite's way, or a fan of a skeleton's shape.
     const std::array<std::uint32_t, 6> sprite{corner, corner + 1, corner + 2, corner + 2, corner + 3, corner};
@@ -43,6 +49,26 @@ std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
                                                !std::equal(fan.begin(), fan.end(), &mesh.indices[first]))) {
         return std::nullopt;
     }
+    return corner;
+}
+
+/// What the triangles from index `first` are drawn with; null for plain colour.
+const Texture* TextureAt(const GraphicMesh& mesh, std::size_t first)
+{
+    const auto stretch = std::ranges::find_if(mesh.stretches | std::views::reverse,
+                                              [&](const auto& s) { return s.firstIndex <= first; });
+    return stretch == mesh.stretches.rend() ? nullptr : stretch->texture.get();
+}
+
+/// Whether the quad of `mesh` whose six indices start at `first` is drawn opaquely, and where, in screen positions.
+std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
+{
+    const GraphicMesh& mesh = *drawable.mesh;
+    const auto found = QuadCorner(mesh, first);
+    if (!found) {
+        return std::nullopt;
+    }
+    const std::uint32_t corner = *found;
     const auto at = [&](std::uint32_t i) -> const Vertex& { return mesh.vertices[corner + i]; };
     const auto x = [&](std::uint32_t i) { return at(i).position.x; };
     const auto y = [&](std::uint32_t i) { return at(i).position.y; };
@@ -53,9 +79,7 @@ std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
     }
     const Rect place = drawable.toScreen.Bounds(
         Rect::Between(glm::min(at(0).position, at(2).position), glm::max(at(0).position, at(2).position)));
-    const auto stretch = std::ranges::find_if(mesh.stretches | std::views::reverse,
-                                              [&](const auto& s) { return s.firstIndex <= first; });
-    const Texture* texture = stretch == mesh.stretches.rend() ? nullptr : stretch->texture.get();
+    const Texture* texture = TextureAt(mesh, first);
     if (texture) {
         const Rect uv = Rect::Between(glm::min(at(0).uv, at(2).uv), glm::max(at(0).uv, at(2).uv));
         const Rect texels{uv.x * float(texture->Width()), uv.y * float(texture->Height()),
@@ -77,7 +101,80 @@ std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
     return place;
 }
 
+/// The texels that the pixels of `inside` sample, of a parallelogram with its corners `at` in window pixels and
+/// `uv` on `texture`, and how many texels a pixel spans at most; nothing for a quad of another shape.
+std::optional<std::pair<Rect, float>> TexelsUnder(const std::array<Vec2, 4>& at, const std::array<Vec2, 4>& uv,
+                                                  const Texture& texture, const Rect& inside)
+{
+    const Vec2 across = at[1] - at[0];
+    const Vec2 up = at[3] - at[0];
+    const float determinant = across.x * up.y - across.y * up.x;
+    if (std::abs(determinant) < SmallestArea || Length(at[0] + across + up - at[2]) > ShapeTolerance) {
+        return std::nullopt;
+    }
+    const Vec2 size(texture.Size());
+    const Vec2 texelsAcross = (uv[1] - uv[0]) * size;
+    const Vec2 texelsUp = (uv[3] - uv[0]) * size;
+    // Texels for each pixel along x and along y: the inverse of (across, up), then on to the texels.
+    const Vec2 perX = (texelsAcross * up.y - texelsUp * across.y) / determinant;
+    const Vec2 perY = (texelsUp * across.x - texelsAcross * up.x) / determinant;
+    const auto texelAt = [&](Vec2 pixel) {
+        return uv[0] * size + perX * (pixel.x - at[0].x) + perY * (pixel.y - at[0].y);
+    };
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const Vec2 pixel :
+         {inside.Min(), inside.Max(), Vec2(inside.x, inside.Max().y), Vec2(inside.Max().x, inside.y)}) {
+        min = glm::min(min, texelAt(pixel));
+        max = glm::max(max, texelAt(pixel));
+    }
+    // A device may reckon the span of a turned pixel as the sum of its sides.
+    const bool turned = perX.y != 0 || perY.x != 0;
+    const float span = turned ? std::max(std::abs(perX.x) + std::abs(perX.y), std::abs(perY.x) + std::abs(perY.y))
+                              : std::max(std::abs(perX.x), std::abs(perY.y));
+    return std::pair(Rect::Between(min, max), span);
+}
+
 } // namespace
+
+Paints QuadPaints(const Drawable& drawable, std::size_t first, const Rect& box)
+{
+    const GraphicMesh& mesh = *drawable.mesh;
+    const auto corner = drawable.material ? std::nullopt : QuadCorner(mesh, first);
+    if (!corner) {
+        return Paints::Some;
+    }
+    const auto vertex = [&](std::uint32_t i) -> const Vertex& { return mesh.vertices[*corner + i]; };
+    std::array<Vec2, 4> at{};
+    for (std::uint32_t i = 0; i < at.size(); ++i) {
+        at[i] = ToPixels(drawable.toScreen * vertex(i).position);
+    }
+    const Rect place = Rect::Between(glm::min(glm::min(at[0], at[1]), glm::min(at[2], at[3])),
+                                     glm::max(glm::max(at[0], at[1]), glm::max(at[2], at[3])));
+    const Rect inside = place.Intersection(box).Intersection(ToPixels(drawable.clip->rect));
+    if (inside.IsEmpty()) {
+        return Paints::Nothing;
+    }
+    const bool opaqueCorners = drawable.tint.a >= 1 && vertex(0).color.a >= 1 && vertex(1).color.a >= 1 &&
+                               vertex(2).color.a >= 1 && vertex(3).color.a >= 1;
+    // Every pixel of the box is wholly inside it, and none is cut off by its clip.
+    const bool upright = (at[0].x == at[1].x && at[1].y == at[2].y && at[2].x == at[3].x && at[3].y == at[0].y) ||
+                         (at[0].y == at[1].y && at[1].x == at[2].x && at[2].y == at[3].y && at[3].x == at[0].x);
+    const bool holdsTheBox = upright && inside == box && !drawable.clip->RoundsOff(drawable.bounds);
+    const Texture* texture = TextureAt(mesh, first);
+    if (!texture) {
+        return opaqueCorners && holdsTheBox ? Paints::Everything : Paints::Some;
+    }
+    const auto texels = TexelsUnder(at, {vertex(0).uv, vertex(1).uv, vertex(2).uv, vertex(3).uv}, *texture, inside);
+    if (!texels || texture->GetFormat() != Texture::Format::Rgba) {
+        return Paints::Some;
+    }
+    if (texture->IsClearOver(texels->first, texels->second)) {
+        return Paints::Nothing;
+    }
+    return opaqueCorners && holdsTheBox && texture->IsOpaqueOver(texels->first, texels->second) ? Paints::Everything
+                                                                                                : Paints::Some;
+}
 
 Rect SolidPart(const Drawable& drawable)
 {

@@ -56,17 +56,18 @@ Vec2i BlockCount(Vec2i size)
     return (size + SolidBlock - 1) / SolidBlock;
 }
 
-/// For each corner between blocks, how many blocks below and left of it let something through, so that a question
-/// about any part of the texture costs four reads. Rows from the bottom, as the device has them.
-std::vector<std::uint32_t> CountSeeThroughBlocks(const std::vector<std::uint8_t>& pixels, Vec2i size)
+/// For each corner between blocks, how many blocks below and left of it hold a pixel that `marks` picks, so that a
+/// question about any part of the texture costs four reads. Rows from the bottom, as the device has them.
+template <class Marks>
+std::vector<std::uint32_t> CountBlocks(const std::vector<std::uint8_t>& pixels, Vec2i size, Marks marks)
 {
     const Vec2i blocks = BlockCount(size);
-    std::vector<bool> seeThrough(std::size_t(blocks.x) * blocks.y, false);
+    std::vector<bool> marked(std::size_t(blocks.x) * blocks.y, false);
     for (int y = 0; y < size.y; ++y) {
         const std::uint8_t* row = pixels.data() + std::size_t{4} * size.x * y;
         for (int x = 0; x < size.x; ++x) {
-            if (row[4 * x + 3] != 255) {
-                seeThrough[std::size_t(y / SolidBlock) * blocks.x + x / SolidBlock] = true;
+            if (marks(row + std::size_t{4} * x)) {
+                marked[std::size_t(y / SolidBlock) * blocks.x + x / SolidBlock] = true;
             }
         }
     }
@@ -76,10 +77,21 @@ std::vector<std::uint32_t> CountSeeThroughBlocks(const std::vector<std::uint8_t>
         for (int x = 0; x < blocks.x; ++x) {
             counts[(y + 1) * stride + x + 1] = counts[y * stride + x + 1] + counts[(y + 1) * stride + x] -
                                                counts[y * stride + x] +
-                                               std::uint32_t{seeThrough[std::size_t(y) * blocks.x + x]};
+                                               std::uint32_t{marked[std::size_t(y) * blocks.x + x]};
         }
     }
     return counts;
+}
+
+bool LetsThrough(const std::uint8_t* pixel)
+{
+    return pixel[3] != 255;
+}
+
+/// Drawn with its colour premultiplied, a pixel of nothing but zeros adds nothing to what lies under it.
+bool ShowsAnything(const std::uint8_t* pixel)
+{
+    return (pixel[0] | pixel[1] | pixel[2] | pixel[3]) != 0;
 }
 
 std::size_t ByteCount(Vec2i size, Texture::Format format)
@@ -153,7 +165,17 @@ Texture::~Texture()
 
 bool Texture::IsOpaqueOver(const Rect& texels, float texelsPerPixel) const
 {
-    if (seeThroughBlocks.empty() || texels.IsEmpty()) {
+    return HasNoneOver(seeThroughBlocks, texels, texelsPerPixel);
+}
+
+bool Texture::IsClearOver(const Rect& texels, float texelsPerPixel) const
+{
+    return HasNoneOver(shownBlocks, texels, texelsPerPixel);
+}
+
+bool Texture::HasNoneOver(const std::vector<std::uint32_t>& blockCounts, const Rect& texels, float texelsPerPixel) const
+{
+    if (blockCounts.empty() || texels.IsEmpty()) {
         return false;
     }
     // A sample of a coarser level mixes a square of this many of its pixels, and the filter reaches one more.
@@ -169,7 +191,7 @@ bool Texture::IsOpaqueOver(const Rect& texels, float texelsPerPixel) const
     if (pastAnEdge && options.repeat) {
         return false;
     }
-    const auto at = [&](int x, int y) { return seeThroughBlocks[std::size_t(y) * (blocks.x + 1) + x]; };
+    const auto at = [&](int x, int y) { return blockCounts[std::size_t(y) * (blocks.x + 1) + x]; };
     return at(last.x + 1, last.y + 1) + at(first.x, first.y) == at(first.x, last.y + 1) + at(last.x + 1, first.y);
 }
 
@@ -177,6 +199,7 @@ void Texture::ForgetOpacity()
 {
     opaque = false;
     seeThroughBlocks.clear();
+    shownBlocks.clear();
 }
 
 void Texture::SetPixels(Bitmap bitmap)
@@ -192,7 +215,8 @@ Texture::Pixels Texture::Prepare(Bitmap bitmap, Vec2i size, const TextureOptions
     }
     FlipRows(bitmap);
     Pixels pixels{.opaque = HasNoTransparency(bitmap.pixels),
-                  .seeThroughBlocks = CountSeeThroughBlocks(bitmap.pixels, size)};
+                  .seeThroughBlocks = CountBlocks(bitmap.pixels, size, LetsThrough),
+                  .shownBlocks = CountBlocks(bitmap.pixels, size, ShowsAnything)};
     auto& levels = pixels.patches;
     levels.push_back({0, {0, 0}, size, std::move(bitmap.pixels)});
     for (int level = 1; level < LevelCount(size, options); ++level) {
@@ -223,6 +247,7 @@ void Texture::Take(Pixels pixels)
 {
     opaque = pixels.opaque;
     seeThroughBlocks = std::move(pixels.seeThroughBlocks);
+    shownBlocks = std::move(pixels.shownBlocks);
     pending = std::move(pixels.patches);
 }
 
