@@ -1,11 +1,10 @@
 #include "engine/render/BoxLayers.h"
 
 #include "engine/render/Damage.h"
-#include "engine/render/Solid.h"
 #include "engine/ui/Graphic.h"
 
-#include <optional>
-#include <utility>
+#include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -15,6 +14,10 @@ constexpr std::size_t IndicesInAQuad = 6;
 /// Past this many, a graphic such as a long text is drawn whole, as looking into each of its quads would cost more
 /// than it saves.
 constexpr std::size_t MostQuadsLookedInto = 64;
+/// In window pixels, on the rasteriser's own tiles: a large box is looked at in squares of this side. Each square
+/// that draws otherwise than its neighbours costs calls of its own, which a small box would not win back.
+constexpr float CellSide = 64;
+constexpr float SmallestBoxInCells = 256 * 256;
 
 /// How many quads of it are looked into one by one; none for a graphic drawn whole.
 std::size_t QuadsOf(const Drawable& drawable)
@@ -29,16 +32,94 @@ bool ShowsIn(const Drawable& drawable, const Rect& box)
     return ToPixels(drawable.bounds.Intersection(drawable.clip->rect)).Overlaps(box);
 }
 
-/// The graphic, from `first` on, and its quad, that is the frontmost to paint over all of `box`.
-std::optional<std::pair<std::size_t, std::size_t>> FrontmostCover(std::span<const Drawable> visible, std::size_t first,
-                                                                  const Rect& box)
+/// Where the next square begins along one side, on the grid of squares, or the box's end.
+float NextEdge(float at, float end)
 {
-    for (std::size_t i = visible.size(); i-- > first;) {
-        if (!ShowsIn(visible[i], box)) {
+    return std::min(end, (std::floor(at / CellSide) + 1) * CellSide);
+}
+
+} // namespace
+
+void BoxLayers::Lay(std::span<const Drawable> frame)
+{
+    visible = frame;
+    laid.clear();
+    quads.clear();
+    for (const Drawable& drawable : visible) {
+        const std::size_t count = QuadsOf(drawable);
+        laid.push_back({quads.size(), count});
+        for (std::size_t quad = 0; quad < count; ++quad) {
+            quads.push_back(LayQuad(drawable, quad * IndicesInAQuad));
+        }
+    }
+}
+
+std::span<const BoxLayers::Piece> BoxLayers::Plan(From from, const Rect& box)
+{
+    runs.clear();
+    pieces.clear();
+    if (box.width * box.height < SmallestBoxInCells) {
+        AddPiece(from, box);
+        return pieces;
+    }
+    std::size_t lastRowStart = 0;
+    for (float y = box.y; y < box.Max().y;) {
+        const float top = NextEdge(y, box.Max().y);
+        const std::size_t rowStart = pieces.size();
+        for (float x = box.x; x < box.Max().x;) {
+            const float right = NextEdge(x, box.Max().x);
+            AddPiece(from, Rect::Between({x, y}, {right, top}));
+            x = right;
+        }
+        Join(rowStart, lastRowStart);
+        lastRowStart = rowStart;
+        y = top;
+    }
+    return pieces;
+}
+
+void BoxLayers::Join(std::size_t rowStart, std::size_t lastRowStart)
+{
+    std::size_t kept = rowStart;
+    for (std::size_t i = rowStart + 1; i < pieces.size(); ++i) {
+        if (DrawAlike(pieces[kept], pieces[i])) {
+            pieces[kept].rect.width += pieces[i].rect.width;
+        } else {
+            pieces[++kept] = pieces[i];
+        }
+    }
+    pieces.resize(kept + 1);
+    const auto rowBelow = std::span(pieces).subspan(lastRowStart, rowStart - lastRowStart);
+    for (std::size_t i = rowStart; i < pieces.size();) {
+        const Piece& piece = pieces[i];
+        const auto below = std::ranges::find_if(rowBelow, [&](const Piece& under) {
+            return under.rect.x == piece.rect.x && under.rect.width == piece.rect.width &&
+                   under.rect.Max().y == piece.rect.y && DrawAlike(under, piece);
+        });
+        if (below == rowBelow.end()) {
+            ++i;
             continue;
         }
-        for (std::size_t quad = QuadsOf(visible[i]); quad-- > 0;) {
-            if (QuadPaints(visible[i], quad * IndicesInAQuad, box) == Paints::Everything) {
+        below->rect.height += piece.rect.height;
+        pieces.erase(pieces.begin() + std::ptrdiff_t(i));
+    }
+}
+
+bool BoxLayers::DrawAlike(const Piece& a, const Piece& b) const
+{
+    const auto runsOf = [&](const Piece& piece) { return std::span(runs).subspan(piece.firstRun, piece.runCount); };
+    return a.covered == b.covered && std::ranges::equal(runsOf(a), runsOf(b));
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> BoxLayers::FrontmostCover(From from, const Rect& cell) const
+{
+    for (std::size_t i = visible.size(); i-- > from.drawable;) {
+        if (!ShowsIn(visible[i], cell)) {
+            continue;
+        }
+        const std::size_t lowest = i == from.drawable ? (from.firstIndex + IndicesInAQuad - 1) / IndicesInAQuad : 0;
+        for (std::size_t quad = laid[i].quadCount; quad-- > lowest;) {
+            if (QuadPaints(quads[laid[i].firstQuad + quad], cell) == Paints::Everything) {
                 return std::pair(i, quad);
             }
         }
@@ -46,29 +127,33 @@ std::optional<std::pair<std::size_t, std::size_t>> FrontmostCover(std::span<cons
     return std::nullopt;
 }
 
-} // namespace
-
-void BoxLayers::Find(std::span<const Drawable> visible, std::size_t first, const Rect& box)
+void BoxLayers::AddPiece(From from, const Rect& cell)
 {
-    runs.clear();
-    const auto back = FrontmostCover(visible, first, box).value_or(std::pair(first, std::size_t{0}));
-    for (std::size_t i = back.first; i < visible.size(); ++i) {
-        if (ShowsIn(visible[i], box)) {
-            AddRuns(i, visible[i], i == back.first ? back.second : 0, box);
+    const std::size_t firstRun = runs.size();
+    const auto cover = FrontmostCover(from, cell);
+    const From back = cover ? From{cover->first, cover->second * IndicesInAQuad} : from;
+    for (std::size_t i = back.drawable; i < visible.size(); ++i) {
+        if (ShowsIn(visible[i], cell)) {
+            AddRunsOf(i, i == back.drawable ? back.firstIndex : 0, cell);
         }
     }
+    pieces.push_back({cell, firstRun, runs.size() - firstRun, cover.has_value()});
 }
 
-void BoxLayers::AddRuns(std::size_t drawable, const Drawable& of, std::size_t firstQuad, const Rect& box)
+void BoxLayers::AddRunsOf(std::size_t drawable, std::size_t firstIndex, const Rect& cell)
 {
-    const std::size_t quads = QuadsOf(of);
-    if (quads == 0) {
-        runs.push_back({drawable, 0, of.mesh->indices.size()});
+    const Laid& of = laid[drawable];
+    const std::size_t indices = visible[drawable].mesh->indices.size();
+    // Begun inside a quad, it is drawn from there on as a whole.
+    if (of.quadCount == 0 || firstIndex % IndicesInAQuad != 0) {
+        if (firstIndex < indices) {
+            runs.push_back({drawable, firstIndex, indices});
+        }
         return;
     }
     bool open = false;
-    for (std::size_t quad = firstQuad; quad < quads; ++quad) {
-        if (QuadPaints(of, quad * IndicesInAQuad, box) == Paints::Nothing) {
+    for (std::size_t quad = firstIndex / IndicesInAQuad; quad < of.quadCount; ++quad) {
+        if (QuadPaints(quads[of.firstQuad + quad], cell) == Paints::Nothing) {
             open = false;
             continue;
         }
@@ -80,10 +165,10 @@ void BoxLayers::AddRuns(std::size_t drawable, const Drawable& of, std::size_t fi
     }
 }
 
-void BoxLayers::AddTo(Batcher& batcher, std::span<const Drawable> visible) const
+void BoxLayers::AddTo(Batcher& batcher, const Piece& piece) const
 {
     batcher.Begin();
-    for (const Run& run : runs) {
+    for (const Run& run : std::span(runs).subspan(piece.firstRun, piece.runCount)) {
         batcher.Add(visible[run.drawable], run.begin, run.end);
     }
 }

@@ -84,20 +84,23 @@ public:
         }
         int calls = 0;
         if (front) {
-            // What changes in front of a backdrop, such as rain, is large and in many boxes: one batch serves them all.
-            std::size_t first = visible.size();
+            // Where what changes in front hides it, the backdrop need not be shown.
+            layers.Lay(visible);
             for (const PixelBox& box : damage.Boxes()) {
-                first = std::min(first, FirstUnhidden(kept->shown, ToRect(box)));
-            }
-            Gather(Rect::Between({0, 0}, Vec2(window)), first, front);
-            for (const PixelBox& box : damage.Boxes()) {
-                Gpu::Scissor(ToRect(box));
-                Clear(box, front);
-                calls += batcher.Submit(ToRect(box));
+                const std::size_t first = FirstUnhidden(kept->shown, ToRect(box));
+                const auto from =
+                    first > front->place ? BoxLayers::From{first, 0} : BoxLayers::From{front->place, front->firstIndex};
+                for (const BoxLayers::Piece& piece : layers.Plan(from, ToRect(box))) {
+                    layers.AddTo(batcher, piece);
+                    Gpu::Scissor(piece.rect);
+                    Clear(Snapped(piece.rect), piece.covered || first > front->place ? std::nullopt : front);
+                    calls += batcher.Submit(piece.rect);
+                }
             }
             return calls;
         }
         // Each box from what lies at its back there, so that what one box hides another still draws.
+        layers.Lay(visible);
         for (const PixelBox& box : damage.Boxes()) {
             calls += PaintBox(ToRect(box), SplitsOfABox, front);
         }
@@ -191,15 +194,14 @@ private:
                 return calls;
             }
         }
-        if (front) {
-            Gather(within, first, front);
-        } else {
-            layers.Find(visible, first, within);
-            layers.AddTo(batcher, visible);
+        int calls = 0;
+        for (const BoxLayers::Piece& piece : layers.Plan({first, 0}, within)) {
+            layers.AddTo(batcher, piece);
+            Gpu::Scissor(piece.rect);
+            Clear(Snapped(piece.rect), front);
+            calls += batcher.Submit(piece.rect);
         }
-        Gpu::Scissor(within);
-        Clear(Snapped(within), front);
-        return batcher.Submit(within);
+        return calls;
     }
 
     /// Under a backdrop, it comes in place of what it keeps; elsewhere a box starts bare.

@@ -101,26 +101,69 @@ std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
     return place;
 }
 
-/// The texels that the pixels of `inside` sample, of a parallelogram with its corners `at` in window pixels and
-/// `uv` on `texture`, and how many texels a pixel spans at most; nothing for a quad of another shape.
-std::optional<std::pair<Rect, float>> TexelsUnder(const std::array<Vec2, 4>& at, const std::array<Vec2, 4>& uv,
-                                                  const Texture& texture, const Rect& inside)
+} // namespace
+
+LaidQuad LayQuad(const Drawable& drawable, std::size_t first)
 {
+    const GraphicMesh& mesh = *drawable.mesh;
+    LaidQuad quad{.place = ToPixels(drawable.bounds), .clip = ToPixels(drawable.clip->rect)};
+    const auto corner = drawable.material ? std::nullopt : QuadCorner(mesh, first);
+    if (!corner) {
+        return quad;
+    }
+    const auto vertex = [&](std::uint32_t i) -> const Vertex& { return mesh.vertices[*corner + i]; };
+    std::array<Vec2, 4> at{};
+    for (std::uint32_t i = 0; i < at.size(); ++i) {
+        at[i] = ToPixels(drawable.toScreen * vertex(i).position);
+    }
+    quad.place = Rect::Between(glm::min(glm::min(at[0], at[1]), glm::min(at[2], at[3])),
+                               glm::max(glm::max(at[0], at[1]), glm::max(at[2], at[3])));
     const Vec2 across = at[1] - at[0];
     const Vec2 up = at[3] - at[0];
     const float determinant = across.x * up.y - across.y * up.x;
-    if (std::abs(determinant) < SmallestArea || Length(at[0] + across + up - at[2]) > ShapeTolerance) {
-        return std::nullopt;
+    quad.texture = TextureAt(mesh, first);
+    if (std::abs(determinant) < SmallestArea || Length(at[0] + across + up - at[2]) > ShapeTolerance ||
+        (quad.texture && quad.texture->GetFormat() != Texture::Format::Rgba)) {
+        return quad;
     }
-    const Vec2 size(texture.Size());
-    const Vec2 texelsAcross = (uv[1] - uv[0]) * size;
-    const Vec2 texelsUp = (uv[3] - uv[0]) * size;
+    quad.lookedInto = true;
+    const bool upright = (at[0].x == at[1].x && at[1].y == at[2].y && at[2].x == at[3].x && at[3].y == at[0].y) ||
+                         (at[0].y == at[1].y && at[1].x == at[2].x && at[2].y == at[3].y && at[3].x == at[0].x);
+    quad.covers = upright && !drawable.clip->RoundsOff(drawable.bounds) && drawable.tint.a >= 1 &&
+                  vertex(0).color.a >= 1 && vertex(1).color.a >= 1 && vertex(2).color.a >= 1 && vertex(3).color.a >= 1;
+    if (!quad.texture) {
+        return quad;
+    }
+    const Vec2 size(quad.texture->Size());
+    const Vec2 texelsAcross = (vertex(1).uv - vertex(0).uv) * size;
+    const Vec2 texelsUp = (vertex(3).uv - vertex(0).uv) * size;
     // Texels for each pixel along x and along y: the inverse of (across, up), then on to the texels.
-    const Vec2 perX = (texelsAcross * up.y - texelsUp * across.y) / determinant;
-    const Vec2 perY = (texelsUp * across.x - texelsAcross * up.x) / determinant;
-    const auto texelAt = [&](Vec2 pixel) {
-        return uv[0] * size + perX * (pixel.x - at[0].x) + perY * (pixel.y - at[0].y);
-    };
+    quad.perX = (texelsAcross * up.y - texelsUp * across.y) / determinant;
+    quad.perY = (texelsUp * across.x - texelsAcross * up.x) / determinant;
+    quad.origin = vertex(0).uv * size - quad.perX * at[0].x - quad.perY * at[0].y;
+    // A device may reckon the span of a turned pixel as the sum of its sides.
+    const bool turned = quad.perX.y != 0 || quad.perY.x != 0;
+    quad.span =
+        turned ? std::max(std::abs(quad.perX.x) + std::abs(quad.perX.y), std::abs(quad.perY.x) + std::abs(quad.perY.y))
+               : std::max(std::abs(quad.perX.x), std::abs(quad.perY.y));
+    return quad;
+}
+
+Paints QuadPaints(const LaidQuad& quad, const Rect& box)
+{
+    const Rect inside = quad.place.Intersection(box).Intersection(quad.clip);
+    if (inside.IsEmpty()) {
+        return Paints::Nothing;
+    }
+    if (!quad.lookedInto) {
+        return Paints::Some;
+    }
+    // Every pixel of the box is wholly inside it, and none is cut off by its clip.
+    const bool holdsTheBox = quad.covers && inside == box;
+    if (!quad.texture) {
+        return holdsTheBox ? Paints::Everything : Paints::Some;
+    }
+    const auto texelAt = [&](Vec2 pixel) { return quad.origin + quad.perX * pixel.x + quad.perY * pixel.y; };
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max(std::numeric_limits<float>::lowest());
     for (const Vec2 pixel :
@@ -128,52 +171,11 @@ std::optional<std::pair<Rect, float>> TexelsUnder(const std::array<Vec2, 4>& at,
         min = glm::min(min, texelAt(pixel));
         max = glm::max(max, texelAt(pixel));
     }
-    // A device may reckon the span of a turned pixel as the sum of its sides.
-    const bool turned = perX.y != 0 || perY.x != 0;
-    const float span = turned ? std::max(std::abs(perX.x) + std::abs(perX.y), std::abs(perY.x) + std::abs(perY.y))
-                              : std::max(std::abs(perX.x), std::abs(perY.y));
-    return std::pair(Rect::Between(min, max), span);
-}
-
-} // namespace
-
-Paints QuadPaints(const Drawable& drawable, std::size_t first, const Rect& box)
-{
-    const GraphicMesh& mesh = *drawable.mesh;
-    const auto corner = drawable.material ? std::nullopt : QuadCorner(mesh, first);
-    if (!corner) {
-        return Paints::Some;
-    }
-    const auto vertex = [&](std::uint32_t i) -> const Vertex& { return mesh.vertices[*corner + i]; };
-    std::array<Vec2, 4> at{};
-    for (std::uint32_t i = 0; i < at.size(); ++i) {
-        at[i] = ToPixels(drawable.toScreen * vertex(i).position);
-    }
-    const Rect place = Rect::Between(glm::min(glm::min(at[0], at[1]), glm::min(at[2], at[3])),
-                                     glm::max(glm::max(at[0], at[1]), glm::max(at[2], at[3])));
-    const Rect inside = place.Intersection(box).Intersection(ToPixels(drawable.clip->rect));
-    if (inside.IsEmpty()) {
+    const Rect texels = Rect::Between(min, max);
+    if (quad.texture->IsClearOver(texels, quad.span)) {
         return Paints::Nothing;
     }
-    const bool opaqueCorners = drawable.tint.a >= 1 && vertex(0).color.a >= 1 && vertex(1).color.a >= 1 &&
-                               vertex(2).color.a >= 1 && vertex(3).color.a >= 1;
-    // Every pixel of the box is wholly inside it, and none is cut off by its clip.
-    const bool upright = (at[0].x == at[1].x && at[1].y == at[2].y && at[2].x == at[3].x && at[3].y == at[0].y) ||
-                         (at[0].y == at[1].y && at[1].x == at[2].x && at[2].y == at[3].y && at[3].x == at[0].x);
-    const bool holdsTheBox = upright && inside == box && !drawable.clip->RoundsOff(drawable.bounds);
-    const Texture* texture = TextureAt(mesh, first);
-    if (!texture) {
-        return opaqueCorners && holdsTheBox ? Paints::Everything : Paints::Some;
-    }
-    const auto texels = TexelsUnder(at, {vertex(0).uv, vertex(1).uv, vertex(2).uv, vertex(3).uv}, *texture, inside);
-    if (!texels || texture->GetFormat() != Texture::Format::Rgba) {
-        return Paints::Some;
-    }
-    if (texture->IsClearOver(texels->first, texels->second)) {
-        return Paints::Nothing;
-    }
-    return opaqueCorners && holdsTheBox && texture->IsOpaqueOver(texels->first, texels->second) ? Paints::Everything
-                                                                                                : Paints::Some;
+    return holdsTheBox && quad.texture->IsOpaqueOver(texels, quad.span) ? Paints::Everything : Paints::Some;
 }
 
 Rect SolidPart(const Drawable& drawable)
