@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace velmora {
@@ -14,10 +15,11 @@ constexpr std::size_t IndicesInAQuad = 6;
 /// Past this many, a graphic such as a long text is drawn whole, as looking into each of its quads would cost more
 /// than it saves.
 constexpr std::size_t MostQuadsLookedInto = 64;
-/// In window pixels, on the rasteriser's own tiles: a large box is looked at in squares of this side. Each square
-/// that draws otherwise than its neighbours costs calls of its own, which a small box would not win back.
-constexpr float CellSide = 64;
-constexpr float SmallestBoxInCells = 256 * 256;
+/// In window pixels, on the rasteriser's own tiles: a box is looked at in squares of the first side once it is as
+/// large as the first area, and of the second past the second. Each square that draws otherwise than its neighbours
+/// costs calls of its own, which a small box would not win back; in a large one, the smaller squares hug a sky or a
+/// ground better. Measured on the win screen, both while its picture zooms and once it is still.
+constexpr std::array<std::pair<float, float>, 2> CellSideFromArea{{{64, 128 * 128}, {32, 256 * 256}}};
 
 /// How many quads of it are looked into one by one; none for a graphic drawn whole.
 std::size_t QuadsOf(const Drawable& drawable)
@@ -33,9 +35,21 @@ bool ShowsIn(const Drawable& drawable, const Rect& box)
 }
 
 /// Where the next square begins along one side, on the grid of squares, or the box's end.
-float NextEdge(float at, float end)
+float NextEdge(float at, float end, float side)
 {
-    return std::min(end, (std::floor(at / CellSide) + 1) * CellSide);
+    return std::min(end, (std::floor(at / side) + 1) * side);
+}
+
+/// The side of the squares that `box` is looked at in, or nothing for one looked at whole.
+std::optional<float> CellSideFor(const Rect& box)
+{
+    std::optional<float> side;
+    for (const auto& [cell, area] : CellSideFromArea) {
+        if (box.width * box.height >= area) {
+            side = cell;
+        }
+    }
+    return side;
 }
 
 } // namespace
@@ -58,16 +72,17 @@ std::span<const BoxLayers::Piece> BoxLayers::Plan(From from, const Rect& box)
 {
     runs.clear();
     pieces.clear();
-    if (box.width * box.height < SmallestBoxInCells) {
+    const auto side = CellSideFor(box);
+    if (!side) {
         AddPiece(from, box);
         return pieces;
     }
     std::size_t lastRowStart = 0;
     for (float y = box.y; y < box.Max().y;) {
-        const float top = NextEdge(y, box.Max().y);
+        const float top = NextEdge(y, box.Max().y, *side);
         const std::size_t rowStart = pieces.size();
         for (float x = box.x; x < box.Max().x;) {
-            const float right = NextEdge(x, box.Max().x);
+            const float right = NextEdge(x, box.Max().x, *side);
             AddPiece(from, Rect::Between({x, y}, {right, top}));
             x = right;
         }

@@ -330,6 +330,22 @@ std::function<void(int)> ShapesOfAPicture()
     return [shapes](int step) { shapes->Show(step); };
 }
 
+/// The same picture over the whole screen and deep scenery, growing a little in each step as the win screen's picture
+/// does: its sky and its opaque shapes hide the scenery kept behind it.
+std::function<void(int)> ShapesGrowingOverAScene()
+{
+    for (const auto colour : {PixelTest::Green, PixelTest::White, PixelTest::Red}) {
+        PixelTest::Box({0, 0, 1080, 1920}).Add<Image>(Color::Hex(colour).WithAlpha(0.2f));
+    }
+    auto& box = PixelTest::Box({0, 0, 1080, 1920});
+    box.Add<RawImage>(Texture::FromBitmap(HalfClear()));
+    const auto shapes = box.Add<Shapes>();
+    return [shapes, &box](int step) {
+        shapes->Show(step);
+        box.SetScale(1 + float(step) * 0.01f);
+    };
+}
+
 const std::vector<std::pair<std::string, Scene>> Scenes{
     {"Drag", Drag},
     {"Tweens", Tweens},
@@ -346,6 +362,7 @@ const std::vector<std::pair<std::string, Scene>> Scenes{
     {"TurningOnAPanelAndBesideIt", TurningOnAPanelAndBesideIt},
     {"RainBehindAPanel", RainBehindAPanel},
     {"ShapesOfAPicture", ShapesOfAPicture},
+    {"ShapesGrowingOverAScene", ShapesGrowingOverAScene},
 };
 
 /// A scene, and whether the frame is kept on a framebuffer of the renderer's own.
