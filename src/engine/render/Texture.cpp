@@ -56,21 +56,10 @@ Vec2i BlockCount(Vec2i size)
     return (size + SolidBlock - 1) / SolidBlock;
 }
 
-/// For each corner between blocks, how many blocks below and left of it hold a pixel that `marks` picks, so that a
-/// question about any part of the texture costs four reads. Rows from the bottom, as the device has them.
-template <class Marks>
-std::vector<std::uint32_t> CountBlocks(const std::vector<std::uint8_t>& pixels, Vec2i size, Marks marks)
+/// For each corner between blocks, how many blocks below and left of it are marked, so that a question about any part
+/// of the texture costs four reads.
+std::vector<std::uint32_t> CountMarked(const std::vector<bool>& marked, Vec2i blocks)
 {
-    const Vec2i blocks = BlockCount(size);
-    std::vector<bool> marked(std::size_t(blocks.x) * blocks.y, false);
-    for (int y = 0; y < size.y; ++y) {
-        const std::uint8_t* row = pixels.data() + std::size_t{4} * size.x * y;
-        for (int x = 0; x < size.x; ++x) {
-            if (marks(row + std::size_t{4} * x)) {
-                marked[std::size_t(y / SolidBlock) * blocks.x + x / SolidBlock] = true;
-            }
-        }
-    }
     const std::size_t stride = blocks.x + 1;
     std::vector<std::uint32_t> counts(stride * (blocks.y + 1), 0);
     for (int y = 0; y < blocks.y; ++y) {
@@ -83,15 +72,29 @@ std::vector<std::uint32_t> CountBlocks(const std::vector<std::uint8_t>& pixels, 
     return counts;
 }
 
-bool LetsThrough(const std::uint8_t* pixel)
+/// The counts of blocks that let something through, and of those that show anything: drawn with its colour
+/// premultiplied, a pixel of nothing but zeros adds nothing to what lies under it. Rows from the bottom, as the device
+/// has them; one pass over the pixels for both.
+std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> CountBlocks(const std::vector<std::uint8_t>& pixels,
+                                                                              Vec2i size)
 {
-    return pixel[3] != 255;
-}
-
-/// Drawn with its colour premultiplied, a pixel of nothing but zeros adds nothing to what lies under it.
-bool ShowsAnything(const std::uint8_t* pixel)
-{
-    return (pixel[0] | pixel[1] | pixel[2] | pixel[3]) != 0;
+    const Vec2i blocks = BlockCount(size);
+    std::vector<bool> seeThrough(std::size_t(blocks.x) * blocks.y, false);
+    std::vector<bool> shown(seeThrough.size(), false);
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* row = pixels.data() + std::size_t{4} * size.x * y;
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint8_t* pixel = row + std::size_t{4} * x;
+            const std::size_t block = std::size_t(y / SolidBlock) * blocks.x + x / SolidBlock;
+            if (pixel[3] != 255) {
+                seeThrough[block] = true;
+            }
+            if ((pixel[0] | pixel[1] | pixel[2] | pixel[3]) != 0) {
+                shown[block] = true;
+            }
+        }
+    }
+    return {CountMarked(seeThrough, blocks), CountMarked(shown, blocks)};
 }
 
 std::size_t ByteCount(Vec2i size, Texture::Format format)
@@ -214,9 +217,10 @@ Texture::Pixels Texture::Prepare(Bitmap bitmap, Vec2i size, const TextureOptions
         throw std::invalid_argument("the bitmap does not match the texture");
     }
     FlipRows(bitmap);
+    auto [seeThrough, shown] = CountBlocks(bitmap.pixels, size);
     Pixels pixels{.opaque = HasNoTransparency(bitmap.pixels),
-                  .seeThroughBlocks = CountBlocks(bitmap.pixels, size, LetsThrough),
-                  .shownBlocks = CountBlocks(bitmap.pixels, size, ShowsAnything)};
+                  .seeThroughBlocks = std::move(seeThrough),
+                  .shownBlocks = std::move(shown)};
     auto& levels = pixels.patches;
     levels.push_back({0, {0, 0}, size, std::move(bitmap.pixels)});
     for (int level = 1; level < LevelCount(size, options); ++level) {
