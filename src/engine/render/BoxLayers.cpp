@@ -21,6 +21,9 @@ constexpr std::size_t MostQuadsLookedInto = 64;
 /// ground better. Measured on the win screen, both while its picture zooms and once it is still.
 constexpr std::array<std::pair<float, float>, 2> CellSideFromArea{{{64, 128 * 128}, {32, 256 * 256}}};
 
+/// What a call costs the rasteriser, in pixels shaded: each graphic that a piece draws takes one at most.
+constexpr double PixelsACallCosts = 1024;
+
 /// How many quads of it are looked into one by one; none for a graphic drawn whole.
 std::size_t QuadsOf(const Drawable& drawable)
 {
@@ -72,12 +75,12 @@ std::span<const BoxLayers::Piece> BoxLayers::Plan(From from, const Rect& box)
 {
     runs.clear();
     pieces.clear();
+    AddPiece(from, box);
     const auto side = CellSideFor(box);
     if (!side) {
-        AddPiece(from, box);
         return pieces;
     }
-    std::size_t lastRowStart = 0;
+    std::size_t lastRowStart = pieces.size();
     for (float y = box.y; y < box.Max().y;) {
         const float top = NextEdge(y, box.Max().y, *side);
         const std::size_t rowStart = pieces.size();
@@ -90,7 +93,40 @@ std::span<const BoxLayers::Piece> BoxLayers::Plan(From from, const Rect& box)
         lastRowStart = rowStart;
         y = top;
     }
+    // The box whole, or in its squares, whichever costs less.
+    double inSquares = 0;
+    for (const Piece& piece : std::span(pieces).subspan(1)) {
+        inSquares += Cost(piece);
+    }
+    if (inSquares < Cost(pieces.front())) {
+        pieces.erase(pieces.begin());
+    } else {
+        pieces.resize(1);
+    }
     return pieces;
+}
+
+double BoxLayers::Cost(const Piece& piece) const
+{
+    const auto area = [&](const Rect& rect) {
+        const Rect inside = rect.Intersection(piece.rect);
+        return inside.IsEmpty() ? 0.0 : double(inside.width) * inside.height;
+    };
+    double pixels = 0;
+    for (const Run& run : std::span(runs).subspan(piece.firstRun, piece.runCount)) {
+        const Drawable& drawable = visible[run.drawable];
+        const Laid& of = laid[run.drawable];
+        bool wholly = of.quadCount == 0 || run.begin % IndicesInAQuad != 0;
+        for (std::size_t quad = run.begin / IndicesInAQuad; !wholly && quad < run.end / IndicesInAQuad; ++quad) {
+            const LaidQuad& laidQuad = quads[of.firstQuad + quad];
+            wholly = !laidQuad.lookedInto;
+            pixels += area(laidQuad.place.Intersection(laidQuad.clip));
+        }
+        if (wholly) {
+            pixels += area(ToPixels(drawable.bounds.Intersection(drawable.clip->rect)));
+        }
+    }
+    return pixels + PixelsACallCosts * double(piece.runCount);
 }
 
 void BoxLayers::Join(std::size_t rowStart, std::size_t lastRowStart)

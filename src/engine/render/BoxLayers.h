@@ -13,7 +13,8 @@ namespace velmora {
 /// What a box of the window draws of a frame's graphics, back to front: from the frontmost quad that paints over all of
 /// it, and without the quads that leave it as it was there, so that each of its pixels is shaded by fewer layers. A
 /// picture of many shapes, such as a skeleton's, often has a sky or a ground at its back and wide shapes that are clear
-/// but for a corner, so a large box is looked at in squares, and those that draw alike are drawn together.
+/// but for a corner, so a large box is looked at in squares, those that draw alike are drawn together, and the box is
+/// drawn in them where that costs less than drawing it whole.
 class BoxLayers {
 public:
     /// Where drawing may start: a graphic, and its first index drawn.
@@ -58,6 +59,8 @@ private:
     void AddPiece(From from, const Rect& cell);
     void AddRunsOf(std::size_t drawable, std::size_t firstIndex, const Rect& cell);
     bool DrawAlike(const Piece& a, const Piece& b) const;
+    /// About what drawing it costs, in pixels shaded.
+    double Cost(const Piece& piece) const;
     /// Joins the pieces of a row, and then each with the one below it, where they draw alike.
     void Join(std::size_t rowStart, std::size_t lastRowStart);
 

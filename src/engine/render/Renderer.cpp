@@ -90,10 +90,14 @@ public:
                 const std::size_t first = FirstUnhidden(kept->shown, ToRect(box));
                 const auto from =
                     first > front->place ? BoxLayers::From{first, 0} : BoxLayers::From{front->place, front->firstIndex};
-                for (const BoxLayers::Piece& piece : layers.Plan(from, ToRect(box))) {
+                const auto pieces = layers.Plan(from, ToRect(box));
+                const bool showsBehind = first <= front->place &&
+                                         std::ranges::any_of(pieces, [](const auto& piece) { return !piece.covered; });
+                // Copied once for the box, as each copy waits for all that was drawn before it.
+                Gpu::Scissor(ToRect(box));
+                Clear(box, showsBehind ? front : std::nullopt);
+                for (const BoxLayers::Piece& piece : pieces) {
                     layers.AddTo(batcher, piece);
-                    Gpu::Scissor(piece.rect);
-                    Clear(Snapped(piece.rect), piece.covered || first > front->place ? std::nullopt : front);
                     calls += batcher.Submit(piece.rect);
                 }
             }
@@ -194,11 +198,11 @@ private:
                 return calls;
             }
         }
+        Gpu::Scissor(within);
+        Clear(Snapped(within), front);
         int calls = 0;
         for (const BoxLayers::Piece& piece : layers.Plan({first, 0}, within)) {
             layers.AddTo(batcher, piece);
-            Gpu::Scissor(piece.rect);
-            Clear(Snapped(piece.rect), front);
             calls += batcher.Submit(piece.rect);
         }
         return calls;
