@@ -203,6 +203,7 @@ const std::vector<Step> PictureWin{
     {"until shown nextLv"},
     {"wait 2"},
     {"measure", "A picture level's win screen, its swing, kite and butterfly moving", Ambient},
+    {"measure", "The same once the picture's zoom has settled", Ambient},
 };
 
 /// Where the finger goes, move by move, to carry a piece from the strip over its post.

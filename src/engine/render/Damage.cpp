@@ -216,9 +216,13 @@ PixelBox Snapped(const Rect& pixels)
 
 Rect ToPixels(const Rect& screenRect)
 {
+    return Rect::Between(ToPixels(screenRect.Min()), ToPixels(screenRect.Max()));
+}
+
+Vec2 ToPixels(Vec2 screenPosition)
+{
     const Rect viewport = Screen::Viewport();
-    const Vec2 scale = viewport.Size() / Screen::Size();
-    return Rect::Between(viewport.Min() + screenRect.Min() * scale, viewport.Min() + screenRect.Max() * scale);
+    return viewport.Min() + screenPosition * (viewport.Size() / Screen::Size());
 }
 
 void Damage::Reset(const PixelBox& newLimits)

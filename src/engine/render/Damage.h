@@ -52,6 +52,7 @@ struct Change {
 PixelBox Snapped(const Rect& pixels);
 /// From screen positions to the window pixels of the graphics device, which count from the lower left.
 Rect ToPixels(const Rect& screenRect);
+Vec2 ToPixels(Vec2 screenPosition);
 
 /// Where one frame differs from the last, as a few boxes of whole window pixels.
 ///

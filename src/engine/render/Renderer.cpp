@@ -5,6 +5,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/render/Backdrop.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/BoxLayers.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Solid.h"
 #include "engine/scene/SceneObject.h"
@@ -83,20 +84,27 @@ public:
         }
         int calls = 0;
         if (front) {
-            // What changes in front of a backdrop, such as rain, is large and in many boxes: one batch serves them all.
-            std::size_t first = visible.size();
+            // Where what changes in front hides it, the backdrop need not be shown.
+            layers.Lay(visible);
             for (const PixelBox& box : damage.Boxes()) {
-                first = std::min(first, FirstUnhidden(kept->shown, ToRect(box)));
-            }
-            Gather(Rect::Between({0, 0}, Vec2(window)), first, front);
-            for (const PixelBox& box : damage.Boxes()) {
+                const std::size_t first = FirstUnhidden(kept->shown, ToRect(box));
+                const auto from =
+                    first > front->place ? BoxLayers::From{first, 0} : BoxLayers::From{front->place, front->firstIndex};
+                const auto pieces = layers.Plan(from, ToRect(box));
+                const bool showsBehind = first <= front->place &&
+                                         std::ranges::any_of(pieces, [](const auto& piece) { return !piece.covered; });
+                // Copied once for the box, as each copy waits for all that was drawn before it.
                 Gpu::Scissor(ToRect(box));
-                Clear(box, front);
-                calls += batcher.Submit(ToRect(box));
+                Clear(box, showsBehind ? front : std::nullopt);
+                for (const BoxLayers::Piece& piece : pieces) {
+                    layers.AddTo(batcher, piece);
+                    calls += batcher.Submit(piece.rect);
+                }
             }
             return calls;
         }
         // Each box from what lies at its back there, so that what one box hides another still draws.
+        layers.Lay(visible);
         for (const PixelBox& box : damage.Boxes()) {
             calls += PaintBox(ToRect(box), SplitsOfABox, front);
         }
@@ -190,10 +198,14 @@ private:
                 return calls;
             }
         }
-        Gather(within, first, front);
         Gpu::Scissor(within);
         Clear(Snapped(within), front);
-        return batcher.Submit(within);
+        int calls = 0;
+        for (const BoxLayers::Piece& piece : layers.Plan({first, 0}, within)) {
+            layers.AddTo(batcher, piece);
+            calls += batcher.Submit(piece.rect);
+        }
+        return calls;
     }
 
     /// Under a backdrop, it comes in place of what it keeps; elsewhere a box starts bare.
@@ -302,6 +314,7 @@ private:
 
     DrawOrder order;
     Batcher batcher;
+    BoxLayers layers;
     std::vector<Drawable> visible;
     std::vector<Shown> shown;
     std::vector<ShownPart> parts;

@@ -1,12 +1,15 @@
 #include "engine/render/Solid.h"
 
 #include "engine/Screen.h"
+#include "engine/render/Damage.h"
 #include "engine/ui/Graphic.h"
 
 #include <glm/common.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <ranges>
 
@@ -30,11 +33,14 @@ bool IsUprightQuad(const Mesh& mesh, const Affine& toScreen)
 /// As many quads as a sliced sprite has. Of a mesh of more, such as a picture of many shapes, only its first are looked
 /// into: those at the back, where a picture has its sky.
 constexpr std::size_t MostQuadsLookedInto = 9;
+/// In window pixels: a quad smaller than this is not looked into, and one whose corners stray further from a
+/// parallelogram is not either.
+constexpr float SmallestArea = 1.0f / 64;
+constexpr float ShapeTolerance = 1.0f / 64;
 
-/// Whether the quad of `mesh` whose six indices start at `first` is drawn opaquely, and where, in screen positions.
-std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
+/// The first of the four corners of the quad whose six indices start at `first`, if they make one.
+std::optional<std::uint32_t> QuadCorner(const GraphicMesh& mesh, std::size_t first)
 {
-    const GraphicMesh& mesh = *drawable.mesh;
     const std::uint32_t corner = mesh.indices[first];
     // Split along either diagonal: a sprite's way, or a fan of a skeleton's shape.
     const std::array<std::uint32_t, 6> sprite{corner, corner + 1, corner + 2, corner + 2, corner + 3, corner};
@@ -43,6 +49,26 @@ std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
                                                !std::equal(fan.begin(), fan.end(), &mesh.indices[first]))) {
         return std::nullopt;
     }
+    return corner;
+}
+
+/// What the triangles from index `first` are drawn with; null for plain colour.
+const Texture* TextureAt(const GraphicMesh& mesh, std::size_t first)
+{
+    const auto stretch = std::ranges::find_if(mesh.stretches | std::views::reverse,
+                                              [&](const auto& s) { return s.firstIndex <= first; });
+    return stretch == mesh.stretches.rend() ? nullptr : stretch->texture.get();
+}
+
+/// Whether the quad of `mesh` whose six indices start at `first` is drawn opaquely, and where, in screen positions.
+std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
+{
+    const GraphicMesh& mesh = *drawable.mesh;
+    const auto found = QuadCorner(mesh, first);
+    if (!found) {
+        return std::nullopt;
+    }
+    const std::uint32_t corner = *found;
     const auto at = [&](std::uint32_t i) -> const Vertex& { return mesh.vertices[corner + i]; };
     const auto x = [&](std::uint32_t i) { return at(i).position.x; };
     const auto y = [&](std::uint32_t i) { return at(i).position.y; };
@@ -53,9 +79,7 @@ std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
     }
     const Rect place = drawable.toScreen.Bounds(
         Rect::Between(glm::min(at(0).position, at(2).position), glm::max(at(0).position, at(2).position)));
-    const auto stretch = std::ranges::find_if(mesh.stretches | std::views::reverse,
-                                              [&](const auto& s) { return s.firstIndex <= first; });
-    const Texture* texture = stretch == mesh.stretches.rend() ? nullptr : stretch->texture.get();
+    const Texture* texture = TextureAt(mesh, first);
     if (texture) {
         const Rect uv = Rect::Between(glm::min(at(0).uv, at(2).uv), glm::max(at(0).uv, at(2).uv));
         const Rect texels{uv.x * float(texture->Width()), uv.y * float(texture->Height()),
@@ -78,6 +102,81 @@ std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
 }
 
 } // namespace
+
+LaidQuad LayQuad(const Drawable& drawable, std::size_t first)
+{
+    const GraphicMesh& mesh = *drawable.mesh;
+    LaidQuad quad{.place = ToPixels(drawable.bounds), .clip = ToPixels(drawable.clip->rect)};
+    const auto corner = drawable.material ? std::nullopt : QuadCorner(mesh, first);
+    if (!corner) {
+        return quad;
+    }
+    const auto vertex = [&](std::uint32_t i) -> const Vertex& { return mesh.vertices[*corner + i]; };
+    std::array<Vec2, 4> at{};
+    for (std::uint32_t i = 0; i < at.size(); ++i) {
+        at[i] = ToPixels(drawable.toScreen * vertex(i).position);
+    }
+    quad.place = Rect::Between(glm::min(glm::min(at[0], at[1]), glm::min(at[2], at[3])),
+                               glm::max(glm::max(at[0], at[1]), glm::max(at[2], at[3])));
+    const Vec2 across = at[1] - at[0];
+    const Vec2 up = at[3] - at[0];
+    const float determinant = across.x * up.y - across.y * up.x;
+    quad.texture = TextureAt(mesh, first);
+    if (std::abs(determinant) < SmallestArea || Length(at[0] + across + up - at[2]) > ShapeTolerance ||
+        (quad.texture && quad.texture->GetFormat() != Texture::Format::Rgba)) {
+        return quad;
+    }
+    quad.lookedInto = true;
+    const bool upright = (at[0].x == at[1].x && at[1].y == at[2].y && at[2].x == at[3].x && at[3].y == at[0].y) ||
+                         (at[0].y == at[1].y && at[1].x == at[2].x && at[2].y == at[3].y && at[3].x == at[0].x);
+    quad.covers = upright && !drawable.clip->RoundsOff(drawable.bounds) && drawable.tint.a >= 1 &&
+                  vertex(0).color.a >= 1 && vertex(1).color.a >= 1 && vertex(2).color.a >= 1 && vertex(3).color.a >= 1;
+    if (!quad.texture) {
+        return quad;
+    }
+    const Vec2 size(quad.texture->Size());
+    const Vec2 texelsAcross = (vertex(1).uv - vertex(0).uv) * size;
+    const Vec2 texelsUp = (vertex(3).uv - vertex(0).uv) * size;
+    // Texels for each pixel along x and along y: the inverse of (across, up), then on to the texels.
+    quad.perX = (texelsAcross * up.y - texelsUp * across.y) / determinant;
+    quad.perY = (texelsUp * across.x - texelsAcross * up.x) / determinant;
+    quad.origin = vertex(0).uv * size - quad.perX * at[0].x - quad.perY * at[0].y;
+    // A device may reckon the span of a turned pixel as the sum of its sides.
+    const bool turned = quad.perX.y != 0 || quad.perY.x != 0;
+    quad.span =
+        turned ? std::max(std::abs(quad.perX.x) + std::abs(quad.perX.y), std::abs(quad.perY.x) + std::abs(quad.perY.y))
+               : std::max(std::abs(quad.perX.x), std::abs(quad.perY.y));
+    return quad;
+}
+
+Paints QuadPaints(const LaidQuad& quad, const Rect& box)
+{
+    const Rect inside = quad.place.Intersection(box).Intersection(quad.clip);
+    if (inside.IsEmpty()) {
+        return Paints::Nothing;
+    }
+    if (!quad.lookedInto) {
+        return Paints::Some;
+    }
+    // Every pixel of the box is wholly inside it, and none is cut off by its clip.
+    const bool holdsTheBox = quad.covers && inside == box;
+    if (!quad.texture) {
+        return holdsTheBox ? Paints::Everything : Paints::Some;
+    }
+    const auto texelAt = [&](Vec2 pixel) { return quad.origin + quad.perX * pixel.x + quad.perY * pixel.y; };
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const Vec2 pixel :
+         {inside.Min(), inside.Max(), Vec2(inside.x, inside.Max().y), Vec2(inside.Max().x, inside.y)}) {
+        min = glm::min(min, texelAt(pixel));
+        max = glm::max(max, texelAt(pixel));
+    }
+    const Rect texels = Rect::Between(min, max);
+    if (quad.texture->IsClearOver(texels, quad.span)) {
+        return Paints::Nothing;
+    }
+    return holdsTheBox && quad.texture->IsOpaqueOver(texels, quad.span) ? Paints::Everything : Paints::Some;
+}
 
 Rect SolidPart(const Drawable& drawable)
 {

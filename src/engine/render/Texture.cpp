@@ -56,30 +56,45 @@ Vec2i BlockCount(Vec2i size)
     return (size + SolidBlock - 1) / SolidBlock;
 }
 
-/// For each corner between blocks, how many blocks below and left of it let something through, so that a question
-/// about any part of the texture costs four reads. Rows from the bottom, as the device has them.
-std::vector<std::uint32_t> CountSeeThroughBlocks(const std::vector<std::uint8_t>& pixels, Vec2i size)
+/// For each corner between blocks, how many blocks below and left of it are marked, so that a question about any part
+/// of the texture costs four reads.
+std::vector<std::uint32_t> CountMarked(const std::vector<bool>& marked, Vec2i blocks)
 {
-    const Vec2i blocks = BlockCount(size);
-    std::vector<bool> seeThrough(std::size_t(blocks.x) * blocks.y, false);
-    for (int y = 0; y < size.y; ++y) {
-        const std::uint8_t* row = pixels.data() + std::size_t{4} * size.x * y;
-        for (int x = 0; x < size.x; ++x) {
-            if (row[4 * x + 3] != 255) {
-                seeThrough[std::size_t(y / SolidBlock) * blocks.x + x / SolidBlock] = true;
-            }
-        }
-    }
     const std::size_t stride = blocks.x + 1;
     std::vector<std::uint32_t> counts(stride * (blocks.y + 1), 0);
     for (int y = 0; y < blocks.y; ++y) {
         for (int x = 0; x < blocks.x; ++x) {
             counts[(y + 1) * stride + x + 1] = counts[y * stride + x + 1] + counts[(y + 1) * stride + x] -
                                                counts[y * stride + x] +
-                                               std::uint32_t{seeThrough[std::size_t(y) * blocks.x + x]};
+                                               std::uint32_t{marked[std::size_t(y) * blocks.x + x]};
         }
     }
     return counts;
+}
+
+/// The counts of blocks that let something through, and of those that show anything: drawn with its colour
+/// premultiplied, a pixel of nothing but zeros adds nothing to what lies under it. Rows from the bottom, as the device
+/// has them; one pass over the pixels for both.
+std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> CountBlocks(const std::vector<std::uint8_t>& pixels,
+                                                                              Vec2i size)
+{
+    const Vec2i blocks = BlockCount(size);
+    std::vector<bool> seeThrough(std::size_t(blocks.x) * blocks.y, false);
+    std::vector<bool> shown(seeThrough.size(), false);
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* row = pixels.data() + std::size_t{4} * size.x * y;
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint8_t* pixel = row + std::size_t{4} * x;
+            const std::size_t block = std::size_t(y / SolidBlock) * blocks.x + x / SolidBlock;
+            if (pixel[3] != 255) {
+                seeThrough[block] = true;
+            }
+            if ((pixel[0] | pixel[1] | pixel[2] | pixel[3]) != 0) {
+                shown[block] = true;
+            }
+        }
+    }
+    return {CountMarked(seeThrough, blocks), CountMarked(shown, blocks)};
 }
 
 std::size_t ByteCount(Vec2i size, Texture::Format format)
@@ -153,7 +168,17 @@ Texture::~Texture()
 
 bool Texture::IsOpaqueOver(const Rect& texels, float texelsPerPixel) const
 {
-    if (seeThroughBlocks.empty() || texels.IsEmpty()) {
+    return HasNoneOver(seeThroughBlocks, texels, texelsPerPixel);
+}
+
+bool Texture::IsClearOver(const Rect& texels, float texelsPerPixel) const
+{
+    return HasNoneOver(shownBlocks, texels, texelsPerPixel);
+}
+
+bool Texture::HasNoneOver(const std::vector<std::uint32_t>& blockCounts, const Rect& texels, float texelsPerPixel) const
+{
+    if (blockCounts.empty() || texels.IsEmpty()) {
         return false;
     }
     // A sample of a coarser level mixes a square of this many of its pixels, and the filter reaches one more.
@@ -169,7 +194,7 @@ bool Texture::IsOpaqueOver(const Rect& texels, float texelsPerPixel) const
     if (pastAnEdge && options.repeat) {
         return false;
     }
-    const auto at = [&](int x, int y) { return seeThroughBlocks[std::size_t(y) * (blocks.x + 1) + x]; };
+    const auto at = [&](int x, int y) { return blockCounts[std::size_t(y) * (blocks.x + 1) + x]; };
     return at(last.x + 1, last.y + 1) + at(first.x, first.y) == at(first.x, last.y + 1) + at(last.x + 1, first.y);
 }
 
@@ -177,6 +202,7 @@ void Texture::ForgetOpacity()
 {
     opaque = false;
     seeThroughBlocks.clear();
+    shownBlocks.clear();
 }
 
 void Texture::SetPixels(Bitmap bitmap)
@@ -191,8 +217,10 @@ Texture::Pixels Texture::Prepare(Bitmap bitmap, Vec2i size, const TextureOptions
         throw std::invalid_argument("the bitmap does not match the texture");
     }
     FlipRows(bitmap);
+    auto [seeThrough, shown] = CountBlocks(bitmap.pixels, size);
     Pixels pixels{.opaque = HasNoTransparency(bitmap.pixels),
-                  .seeThroughBlocks = CountSeeThroughBlocks(bitmap.pixels, size)};
+                  .seeThroughBlocks = std::move(seeThrough),
+                  .shownBlocks = std::move(shown)};
     auto& levels = pixels.patches;
     levels.push_back({0, {0, 0}, size, std::move(bitmap.pixels)});
     for (int level = 1; level < LevelCount(size, options); ++level) {
@@ -223,6 +251,7 @@ void Texture::Take(Pixels pixels)
 {
     opaque = pixels.opaque;
     seeThroughBlocks = std::move(pixels.seeThroughBlocks);
+    shownBlocks = std::move(pixels.shownBlocks);
     pending = std::move(pixels.patches);
 }
 

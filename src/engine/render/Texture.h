@@ -55,6 +55,8 @@ public:
     /// Whether all that drawing the part `texels` of it (in its own pixels, from the lower left) can sample is opaque,
     /// where one window pixel covers `texelsPerPixel` of its pixels; false until its pixels are in.
     bool IsOpaqueOver(const Rect& texels, float texelsPerPixel) const;
+    /// The same for being wholly clear, so that drawing that part leaves what lies under it as it was.
+    bool IsClearOver(const Rect& texels, float texelsPerPixel) const;
     /// One that has been shown is urgent too, so that new pixels never make it blink.
     bool IsUrgent() const { return options.urgent || name != 0; }
     /// Changes whenever the picture is replaced or written, and no two textures share one, so that the renderer can
@@ -100,6 +102,7 @@ private:
         std::vector<Patch> patches;
         bool opaque = false;
         std::vector<std::uint32_t> seeThroughBlocks;
+        std::vector<std::uint32_t> shownBlocks;
     };
     struct Reading;
 
@@ -109,6 +112,8 @@ private:
     static Pixels ReadAndPrepare(const std::function<std::optional<Bitmap>()>& read, Vec2i size,
                                  const TextureOptions& options, int skipped);
     void Take(Pixels pixels);
+    /// Whether no block that drawing `texels` can sample is counted in `blockCounts`.
+    bool HasNoneOver(const std::vector<std::uint32_t>& blockCounts, const Rect& texels, float texelsPerPixel) const;
     void Store(Bitmap bitmap);
     void Allocate();
 
@@ -120,6 +125,8 @@ private:
     bool opaque = false;
     /// How many squares of `SolidBlock` pixels below and left of each corner between them let something through.
     std::vector<std::uint32_t> seeThroughBlocks;
+    /// The same for squares that hold a pixel that is not wholly clear.
+    std::vector<std::uint32_t> shownBlocks;
     std::vector<Patch> pending;
     std::function<std::optional<Bitmap>()> read;
     std::shared_ptr<Reading> reading;

@@ -266,6 +266,86 @@ std::function<void(int)> TurningOnAPanelAndBesideIt()
     };
 }
 
+/// Opaque squares on the left half, and on the right a half that is clear but for a soft patch in its top corner.
+Bitmap HalfClear()
+{
+    constexpr int Side = 32;
+    Bitmap bitmap = PixelTest::Quarters(Side);
+    Bitmap wide{2 * Side, Side, std::vector<std::uint8_t>(std::size_t{8} * Side * Side, 0)};
+    for (int y = 0; y < Side; ++y) {
+        std::copy_n(&bitmap.pixels[std::size_t{4} * Side * y], 4 * Side, &wide.pixels[std::size_t{8} * Side * y]);
+        for (int x = 3 * Side / 2; x < 2 * Side && y < Side / 2; ++x) {
+            const auto alpha = std::uint8_t(std::min(255, (2 * Side - x) * 24));
+            std::uint8_t* pixel = &wide.pixels[std::size_t{4} * (2 * Side * y + x)];
+            std::fill_n(pixel, 3, std::uint8_t(alpha / 2));
+            pixel[3] = alpha;
+        }
+    }
+    return wide;
+}
+
+/// A picture of shapes drawn as one mesh, as a skeleton's are: an opaque sky at its back, a wide shape over all of it
+/// that is clear but for a corner, and small shapes, one turned, that move over both.
+class Shapes : public MeshModifier {
+public:
+    void ModifyMesh(Mesh& mesh) override
+    {
+        const Rect whole = mesh.Bounds();
+        constexpr Rect Opaque{0, 0, 0.5f, 1};
+        constexpr Rect MostlyClear{0.5f, 0, 0.5f, 1};
+        mesh.vertices.clear();
+        mesh.indices.clear();
+        mesh.AddQuad({whole.x, whole.Center().y, whole.width, whole.height / 2}, Opaque, Color::White());
+        mesh.AddQuad(whole, MostlyClear, Color::White());
+        const Vec2 at = whole.Min() + Vec2(float(step * 53 % 600), float(step * 97 % 700));
+        mesh.AddQuad({at.x, at.y, 150, 120}, {0.5f, 0.5f, 0.5f, 0.5f}, Color::White());
+        mesh.AddQuad({at.y, at.x, 110, 90}, Opaque, Color::White().WithAlpha(step % 2 == 0 ? 1.0f : 0.7f));
+        const Vec2 middle = whole.Center() + Vec2(float(step * 31 % 200) - 100, 0);
+        const Vec2 across = Vec2(std::cos(float(step) * 0.3f), std::sin(float(step) * 0.3f)) * 140.0f;
+        const Vec2 up(-across.y, across.x);
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (const auto& [corner, uv] : {std::pair(middle - across - up, Vec2(0.5f, 0)),
+                                         {middle + across - up, {1, 0}},
+                                         {middle + across + up, {1, 1}},
+                                         {middle - across + up, {0.5f, 1}}}) {
+            mesh.vertices.push_back({.position = corner, .uv = uv});
+        }
+        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    }
+    void Show(int next)
+    {
+        step = next;
+        SetMeshDirty();
+    }
+
+private:
+    int step = 0;
+};
+
+std::function<void(int)> ShapesOfAPicture()
+{
+    auto& box = PixelTest::Box({100, 300, 800, 900});
+    box.Add<RawImage>(Texture::FromBitmap(HalfClear()));
+    const auto shapes = box.Add<Shapes>();
+    return [shapes](int step) { shapes->Show(step); };
+}
+
+/// The same picture over the whole screen and deep scenery, growing a little in each step as the win screen's picture
+/// does: its sky and its opaque shapes hide the scenery kept behind it.
+std::function<void(int)> ShapesGrowingOverAScene()
+{
+    for (const auto colour : {PixelTest::Green, PixelTest::White, PixelTest::Red}) {
+        PixelTest::Box({0, 0, 1080, 1920}).Add<Image>(Color::Hex(colour).WithAlpha(0.2f));
+    }
+    auto& box = PixelTest::Box({0, 0, 1080, 1920});
+    box.Add<RawImage>(Texture::FromBitmap(HalfClear()));
+    const auto shapes = box.Add<Shapes>();
+    return [shapes, &box](int step) {
+        shapes->Show(step);
+        box.SetScale(1 + float(step) * 0.01f);
+    };
+}
+
 const std::vector<std::pair<std::string, Scene>> Scenes{
     {"Drag", Drag},
     {"Tweens", Tweens},
@@ -281,6 +361,8 @@ const std::vector<std::pair<std::string, Scene>> Scenes{
     {"RainOverAScene", RainOverAScene},
     {"TurningOnAPanelAndBesideIt", TurningOnAPanelAndBesideIt},
     {"RainBehindAPanel", RainBehindAPanel},
+    {"ShapesOfAPicture", ShapesOfAPicture},
+    {"ShapesGrowingOverAScene", ShapesGrowingOverAScene},
 };
 
 /// A scene, and whether the frame is kept on a framebuffer of the renderer's own.
