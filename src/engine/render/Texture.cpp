@@ -185,10 +185,13 @@ bool Texture::HasNoneOver(const std::vector<std::uint32_t>& blockCounts, const R
     const int level = std::max(skipped, int(std::ceil(std::log2(std::max(texelsPerPixel, 1.0f)))));
     const float reach = float(1 << level) * 2 + 1;
     const Vec2i blocks = BlockCount(size);
-    const Vec2i first = glm::max(Vec2i(glm::floor((texels.Min() - reach) / float(SolidBlock))), Vec2i(0));
-    const Vec2i last = glm::min(Vec2i(glm::floor((texels.Max() + reach) / float(SolidBlock))), blocks - 1);
-    // Past an edge that it clamps to, a sample reads the edge's own pixels, which the blocks looked at hold; one that
-    // repeats reads the far side.
+    // Past an edge that it clamps to, a sample reads the edge's own pixels, which the blocks looked at hold, even for
+    // texels that lie wholly past it; one that repeats reads the far side.
+    const auto block = [&](Vec2 texel) {
+        return Vec2i(glm::clamp(glm::floor(texel / float(SolidBlock)), Vec2(0), Vec2(blocks - 1)));
+    };
+    const Vec2i first = block(texels.Min() - reach);
+    const Vec2i last = block(texels.Max() + reach);
     const bool pastAnEdge = texels.Min().x - reach < 0 || texels.Min().y - reach < 0 ||
                             texels.Max().x + reach > float(size.x) || texels.Max().y + reach > float(size.y);
     if (pastAnEdge && options.repeat) {

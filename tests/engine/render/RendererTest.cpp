@@ -106,6 +106,33 @@ TEST_F(RendererTest, OnlyASolidFullScreenGraphicHidesWhatIsUnderIt)
     EXPECT_EQ(texture->PendingBytes(), 0u);
 }
 
+TEST_F(RendererTest, WhatAPictureLetsThroughIsToldAlsoForTexelsWhollyPastItsEdges)
+{
+    // Opaque white on the left half, wholly clear on the right; past an edge a sample reads that edge.
+    constexpr int Side = 64;
+    Bitmap halves{Side, Side};
+    for (int i = 0; i < Side * Side; ++i) {
+        const std::uint8_t value = i % Side < Side / 2 ? 255 : 0;
+        halves.pixels.insert(halves.pixels.end(), {value, value, value, value});
+    }
+    const auto texture = Texture::FromBitmap(std::move(halves), {.mipmaps = false});
+    struct Case {
+        Rect texels;
+        bool opaque;
+        bool clear;
+    };
+    constexpr float Far = 1e30f;
+    for (const auto& [texels, opaque, clear] :
+         {Case{{4, 4, 20, 20}, true, false}, Case{{40, 4, 20, 20}, false, true}, Case{{20, 4, 20, 20}, false, false},
+          Case{{-200, 0, 50, 64}, true, false}, Case{{300, 10, 50, 20}, false, true},
+          Case{{4, -300, 20, 50}, true, false}, Case{{Far, Far, 10, 10}, false, true},
+          Case{{-Far, -Far, 10, 10}, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << texels.x << ", " << texels.y);
+        EXPECT_EQ(texture->IsOpaqueOver(texels, 1), opaque);
+        EXPECT_EQ(texture->IsClearOver(texels, 1), clear);
+    }
+}
+
 TEST_F(RendererTest, ACrowdOfLargeTexturesArrivesOverSeveralFrames)
 {
     std::vector<TexturePtr> textures;
