@@ -106,7 +106,7 @@ public:
         // Each box from what lies at its back there, so that what one box hides another still draws.
         layers.Lay(visible);
         for (const PixelBox& box : damage.Boxes()) {
-            calls += PaintBox(ToRect(box), SplitsOfABox, front);
+            calls += PaintBox(ToRect(box), SplitsOfABox);
         }
         return calls;
     }
@@ -174,9 +174,9 @@ private:
         return cover == 0 ? 0 : cover - 1;
     }
 
-    /// A box that a solid part holds but for a rim, such as a picture's sky whose edge its filter blends with what lies
-    /// beside it in an atlas, is drawn as the part held and the strips around it.
-    int PaintBox(const Rect& within, int splitsLeft, const std::optional<Backdrop::Front>& front)
+    /// Where no backdrop is kept, a box that a solid part holds but for a rim, such as a picture's sky whose edge its
+    /// filter blends with what lies beside it in an atlas, is drawn as the part held and the strips around it.
+    int PaintBox(const Rect& within, int splitsLeft)
     {
         const std::size_t first = FirstUnhidden(kept->shown, within);
         if (splitsLeft > 0) {
@@ -186,20 +186,20 @@ private:
                 if (held.IsEmpty() || held.width * held.height < MostOfABox * within.width * within.height) {
                     continue;
                 }
-                int calls = PaintBox(held, 0, front);
+                int calls = PaintBox(held, 0);
                 for (const Rect& strip : {Rect::Between(within.Min(), {within.Max().x, held.y}),
                                           Rect::Between({within.x, held.Max().y}, within.Max()),
                                           Rect::Between({within.x, held.y}, {held.x, held.Max().y}),
                                           Rect::Between({held.Max().x, held.y}, {within.Max().x, held.Max().y})}) {
                     if (!strip.IsEmpty()) {
-                        calls += PaintBox(strip, splitsLeft - 1, front);
+                        calls += PaintBox(strip, splitsLeft - 1);
                     }
                 }
                 return calls;
             }
         }
         Gpu::Scissor(within);
-        Clear(Snapped(within), front);
+        Gpu::Clear(Bare);
         int calls = 0;
         for (const BoxLayers::Piece& piece : layers.Plan({first, 0}, within)) {
             layers.AddTo(batcher, piece);
