@@ -332,6 +332,8 @@ TEST_F(ServiceHostTest, SlowCallersDelayNobodyAndAreCutAtTheirDeadline)
     constexpr auto Deadline = 2s;
     options.requestDeadline = Deadline;
     Restart();
+    // The server starts each caller's clock when it takes the connection, somewhere between these two times.
+    const auto connecting = SteadyClock::now();
     std::vector<int> drippers;
     for (int i = 0; i < Drippers; ++i) {
         drippers.push_back(Connect(service->Port()));
@@ -362,7 +364,7 @@ TEST_F(ServiceHostTest, SlowCallersDelayNobodyAndAreCutAtTheirDeadline)
     for (const auto& bytes : heard.bytes) {
         EXPECT_THAT(bytes, HasSubstr("408 Request Timeout"));
     }
-    EXPECT_GT(heard.firstClosed - opened, Deadline - 100ms);
+    EXPECT_GT(heard.firstClosed - connecting, Deadline - 100ms);
     EXPECT_LT(heard.lastClosed - opened, Deadline + 2s);
     done = true;
     drip.join();
