@@ -84,24 +84,7 @@ public:
         }
         int calls = 0;
         if (front) {
-            // Where what changes in front hides it, the backdrop need not be shown.
-            layers.Lay(visible);
-            for (const PixelBox& box : damage.Boxes()) {
-                const std::size_t first = FirstUnhidden(kept->shown, ToRect(box));
-                const auto from =
-                    first > front->place ? BoxLayers::From{first, 0} : BoxLayers::From{front->place, front->firstIndex};
-                const auto pieces = layers.Plan(from, ToRect(box));
-                const bool showsBehind = first <= front->place &&
-                                         std::ranges::any_of(pieces, [](const auto& piece) { return !piece.covered; });
-                // Copied once for the box, as each copy waits for all that was drawn before it.
-                Gpu::Scissor(ToRect(box));
-                Clear(box, showsBehind ? front : std::nullopt);
-                for (const BoxLayers::Piece& piece : pieces) {
-                    layers.AddTo(batcher, piece);
-                    calls += batcher.Submit(piece.rect);
-                }
-            }
-            return calls;
+            return PaintOverBackdrop(*front);
         }
         // Each box from what lies at its back there, so that what one box hides another still draws.
         layers.Lay(visible);
@@ -172,6 +155,73 @@ private:
             --cover;
         }
         return cover == 0 ? 0 : cover - 1;
+    }
+
+    /// Each box from the backdrop's front, or from what hides it there. Every box that shows the backdrop has it copied
+    /// in before any is drawn, as a copy waits for all that was drawn before it: the rasteriser's threads then wait
+    /// once a frame rather than once a box. So the boxes must not overlap, or what two share would be drawn twice.
+    int PaintOverBackdrop(const Backdrop::Front& front)
+    {
+        layers.Lay(visible);
+        apart.clear();
+        for (const PixelBox& box : damage.Boxes()) {
+            AddApart(box, 0);
+        }
+        showsBehind.clear();
+        for (const PixelBox& box : apart) {
+            const auto from = PlanFromFront(front, box);
+            showsBehind.push_back(
+                from.drawable <= front.place &&
+                std::ranges::any_of(layers.Plan(from, ToRect(box)), [](const auto& piece) { return !piece.covered; }));
+            if (showsBehind.back()) {
+                Gpu::ShowBackdrop(box);
+            }
+        }
+        int calls = 0;
+        for (std::size_t i = 0; i < apart.size(); ++i) {
+            const Rect box = ToRect(apart[i]);
+            if (!showsBehind[i]) {
+                Gpu::Scissor(box);
+                Gpu::Clear(Bare);
+            }
+            for (const BoxLayers::Piece& piece : layers.Plan(PlanFromFront(front, apart[i]), box)) {
+                layers.AddTo(batcher, piece);
+                calls += batcher.Submit(piece.rect);
+            }
+        }
+        return calls;
+    }
+
+    /// Where a box over the backdrop is drawn from: where what changes in front hides it, the backdrop need not show.
+    BoxLayers::From PlanFromFront(const Backdrop::Front& front, const PixelBox& box) const
+    {
+        const std::size_t first = FirstUnhidden(kept->shown, ToRect(box));
+        return first > front.place ? BoxLayers::From{first, 0} : BoxLayers::From{front.place, front.firstIndex};
+    }
+
+    /// Adds what of `box` the boxes in `apart` from `from` on do not hold yet.
+    void AddApart(const PixelBox& box, std::size_t from)
+    {
+        const auto held = std::find_if(apart.begin() + std::ptrdiff_t(from), apart.end(),
+                                       [&](const PixelBox& other) { return ToRect(other).Overlaps(ToRect(box)); });
+        if (held == apart.end()) {
+            apart.push_back(box);
+            return;
+        }
+        const std::size_t next = std::size_t(held - apart.begin()) + 1;
+        const PixelBox other = *held;
+        const int low = std::max(box.y, other.y);
+        const int high = std::min(box.y + box.height, other.y + other.height);
+        const int left = std::max(box.x, other.x);
+        const int right = std::min(box.x + box.width, other.x + other.width);
+        for (const PixelBox piece : {PixelBox{box.x, box.y, box.width, low - box.y},
+                                     PixelBox{box.x, high, box.width, box.y + box.height - high},
+                                     PixelBox{box.x, low, left - box.x, high - low},
+                                     PixelBox{right, low, box.x + box.width - right, high - low}}) {
+            if (piece.width > 0 && piece.height > 0) {
+                AddApart(piece, next);
+            }
+        }
     }
 
     /// Where no backdrop is kept, a box that a solid part holds but for a rim, such as a picture's sky whose edge its
@@ -318,6 +368,9 @@ private:
     std::vector<Drawable> visible;
     std::vector<Shown> shown;
     std::vector<ShownPart> parts;
+    /// The damage over a backdrop, in boxes that do not overlap, and whether each shows the backdrop.
+    std::vector<PixelBox> apart;
+    std::vector<bool> showsBehind;
     std::optional<Kept> kept;
     Damage damage;
     Backdrop backdrop;

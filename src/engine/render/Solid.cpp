@@ -37,6 +37,12 @@ constexpr std::size_t MostQuadsLookedInto = 9;
 /// parallelogram is not either.
 constexpr float SmallestArea = 1.0f / 64;
 constexpr float ShapeTolerance = 1.0f / 64;
+/// In screen positions: a solid part this large, a panel's, is grown into the rims around it; a button's rims hide too
+/// little to be worth looking into every frame.
+constexpr float SmallestGrown = 256 * 256;
+constexpr std::size_t SlicesOfASprite = 9;
+/// Of a strip's area, for rounding where slices meet.
+constexpr float AreaTolerance = 1.0f / 65536;
 
 /// The first of the four corners of the quad whose six indices start at `first`, if they make one.
 std::optional<std::uint32_t> QuadCorner(const GraphicMesh& mesh, std::size_t first)
@@ -99,6 +105,111 @@ std::optional<Rect> SolidQuad(const Drawable& drawable, std::size_t first)
         }
     }
     return place;
+}
+
+/// How much of `part`, in screen positions, the quad of `drawable` whose six indices start at `first` holds, if it
+/// paints all of that opaquely; nothing if it lets something through there. Only a quad whose texture lies along it
+/// unturned is looked into.
+std::optional<float> OpaqueArea(const Drawable& drawable, std::size_t first, const Rect& part)
+{
+    const GraphicMesh& mesh = *drawable.mesh;
+    const auto corner = QuadCorner(mesh, first);
+    if (!corner) {
+        return std::nullopt;
+    }
+    const auto at = [&](std::uint32_t i) -> const Vertex& { return mesh.vertices[*corner + i]; };
+    const Vec2 low = drawable.toScreen * at(0).position;
+    const Vec2 high = drawable.toScreen * at(2).position;
+    const Rect place = Rect::Between(glm::min(low, high), glm::max(low, high));
+    const Rect held = place.Intersection(part);
+    if (held.IsEmpty()) {
+        return 0.0f;
+    }
+    const auto x = [&](std::uint32_t i) { return at(i).position.x; };
+    const auto y = [&](std::uint32_t i) { return at(i).position.y; };
+    const auto u = [&](std::uint32_t i) { return at(i).uv.x; };
+    const auto v = [&](std::uint32_t i) { return at(i).uv.y; };
+    const bool unturned = (x(0) == x(1) && y(1) == y(2) && x(2) == x(3) && y(3) == y(0) && u(0) == u(1) &&
+                           v(1) == v(2) && u(2) == u(3) && v(3) == v(0)) ||
+                          (y(0) == y(1) && x(1) == x(2) && y(2) == y(3) && x(3) == x(0) && v(0) == v(1) &&
+                           u(1) == u(2) && v(2) == v(3) && u(3) == u(0));
+    const Texture* texture = TextureAt(mesh, first);
+    if (!unturned || at(0).color.a < 1 || at(1).color.a < 1 || at(2).color.a < 1 || at(3).color.a < 1 ||
+        (texture && texture->GetFormat() != Texture::Format::Rgba)) {
+        return std::nullopt;
+    }
+    const float area = held.width * held.height;
+    if (!texture) {
+        return area;
+    }
+    const Vec2 size(texture->Size());
+    const auto texelAt = [&](Vec2 position) {
+        return glm::mix(at(0).uv, at(2).uv, (position - low) / (high - low)) * size;
+    };
+    const Vec2 a = texelAt(held.Min());
+    const Vec2 b = texelAt(held.Max());
+    const Vec2 texels = glm::abs(at(2).uv - at(0).uv) * size;
+    const Vec2 pixels = place.Size() * Screen::PixelScale();
+    const bool opaque = texture->IsOpaqueOver(Rect::Between(glm::min(a, b), glm::max(a, b)),
+                                              std::max(texels.x / pixels.x, texels.y / pixels.y));
+    return opaque ? std::optional(area) : std::nullopt;
+}
+
+/// Grows a solid part of a sliced sprite out into the rims around it, as far as each rim paints opaquely along the
+/// part's whole side: a panel's middle leaves out its edges, which are opaque but for their outer rounding. The quads
+/// of a sliced sprite do not overlap, so a strip whose area they hold whole has no gap between them.
+Rect GrownIntoRims(const Drawable& drawable, const Rect& solid, bool acrossFirst)
+{
+    const std::size_t quads = drawable.mesh->indices.size() / 6;
+    const auto opaque = [&](const Rect& strip) {
+        float held = 0;
+        for (std::size_t quad = 0; quad < quads; ++quad) {
+            const auto area = OpaqueArea(drawable, quad * 6, strip);
+            if (!area) {
+                return false;
+            }
+            held += *area;
+        }
+        return held >= strip.width * strip.height * (1 - AreaTolerance);
+    };
+    const Rect& bounds = drawable.bounds;
+    Rect grown = solid;
+    // Left, right, down, up: the side's outward direction, and how far the bounds lie past it.
+    const auto grow = [&](int side) {
+        const bool across = side < 2;
+        const float room = side == 0   ? grown.x - bounds.x
+                           : side == 1 ? bounds.Max().x - grown.Max().x
+                           : side == 2 ? grown.y - bounds.y
+                                       : bounds.Max().y - grown.Max().y;
+        const auto strip = [&](float depth) {
+            switch (side) {
+            case 0:
+                return Rect{grown.x - depth, grown.y, depth, grown.height};
+            case 1:
+                return Rect{grown.Max().x, grown.y, depth, grown.height};
+            case 2:
+                return Rect{grown.x, grown.y - depth, grown.width, depth};
+            default:
+                return Rect{grown.x, grown.Max().y, grown.width, depth};
+            }
+        };
+        // Each deeper strip holds the shallower, so the deepest opaque one is found by halving.
+        float reached = 0;
+        for (float step = std::exp2(std::ceil(std::log2(std::max(room, 1.0f)))); step >= 1; step /= 2) {
+            if (reached + step <= room && opaque(strip(reached + step))) {
+                reached += step;
+            }
+        }
+        const Rect taken = strip(reached);
+        grown = across ? Rect::Between({std::min(grown.x, taken.x), grown.y},
+                                       {std::max(grown.Max().x, taken.Max().x), grown.Max().y})
+                       : Rect::Between({grown.x, std::min(grown.y, taken.y)},
+                                       {grown.Max().x, std::max(grown.Max().y, taken.Max().y)});
+    };
+    for (const int side : acrossFirst ? std::array{0, 1, 2, 3} : std::array{2, 3, 0, 1}) {
+        grow(side);
+    }
+    return grown;
 }
 
 } // namespace
@@ -192,6 +303,11 @@ Rect SolidPart(const Drawable& drawable)
         if (quad && quad->width * quad->height > largest.width * largest.height) {
             largest = *quad;
         }
+    }
+    if (mesh.indices.size() == 6 * SlicesOfASprite && largest.width * largest.height >= SmallestGrown) {
+        const Rect across = GrownIntoRims(drawable, largest, true);
+        const Rect up = GrownIntoRims(drawable, largest, false);
+        largest = across.width * across.height >= up.width * up.height ? across : up;
     }
     return largest.IsEmpty() ? Rect{} : largest.Intersection(drawable.clip->rect);
 }

@@ -244,6 +244,20 @@ std::function<void(int)> TurningUnderACard()
     return [&wheel](int step) { wheel.SetRotation(float(step) * 7.5f); };
 }
 
+/// Rain behind a panel with round corners, sliced, whose edges are opaque but for their outermost texels, as the
+/// story's dialogue is; a mark blinks on its middle.
+std::function<void(int)> RainBehindARoundPanel()
+{
+    const auto rain = RainOverAScene();
+    PixelTest::Box({60, 700, 960, 500}).Add<Image>(RoundedCard(), Color::Hex(PixelTest::White));
+    auto& mark = PixelTest::Box({900, 800, 60, 60});
+    mark.Add<Image>(Color::Hex(PixelTest::Red));
+    return [rain, &mark](int step) {
+        rain(step);
+        mark.SetActive(step % 2 == 0);
+    };
+}
+
 /// A small wheel that turns on an opaque panel, which hides the picture under it wherever the wheel changes.
 std::function<void(int)> TurningOnAPanel()
 {
@@ -361,6 +375,7 @@ const std::vector<std::pair<std::string, Scene>> Scenes{
     {"RainOverAScene", RainOverAScene},
     {"TurningOnAPanelAndBesideIt", TurningOnAPanelAndBesideIt},
     {"RainBehindAPanel", RainBehindAPanel},
+    {"RainBehindARoundPanel", RainBehindARoundPanel},
     {"ShapesOfAPicture", ShapesOfAPicture},
     {"ShapesGrowingOverAScene", ShapesGrowingOverAScene},
 };
@@ -426,16 +441,29 @@ INSTANTIATE_TEST_SUITE_P(, PartialRedrawTest,
                                     (std::get<1>(info.param) ? "OnAFramebufferOfItsOwn" : "OnTheWindows");
                          });
 
-using RainBehindAPanelTest = PixelTest;
+/// A panel in front of rain, and a part of it that the boxes drawn must leave out while nothing on it changes.
+struct PanelCase {
+    const char* name;
+    std::function<void(int)> (*scene)();
+    /// In screen positions.
+    Rect hidden;
+};
 
-/// What changes around an opaque panel is drawn in boxes that leave its middle out while nothing on it changes, even
-/// when there are more pieces of rain around it than boxes.
-TEST_F(RainBehindAPanelTest, IsDrawnAroundThePanel)
+void PrintTo(const PanelCase& panel, std::ostream* out)
+{
+    *out << panel.name;
+}
+
+class RainBehindAPanelTest : public PixelTest, public testing::WithParamInterface<PanelCase> {};
+
+/// What changes around an opaque panel is drawn in boxes that leave it out while nothing on it changes, even when
+/// there are more pieces of rain around it than boxes: its middle, and the opaque edges of a panel with round corners
+/// up to their rounding.
+TEST_P(RainBehindAPanelTest, IsDrawnAroundThePanel)
 {
     Picture({0, 0, 1080, 1920});
-    const auto change = RainBehindAPanel();
-    // The panel's middle, in window pixels from the lower left.
-    const Rect middle = ToPixels({400, 850, 200, 200});
+    const auto change = GetParam().scene();
+    const Rect hidden = ToPixels(GetParam().hidden);
     int drawn = 0;
     for (int step = 0; step < Steps; ++step) {
         change(step);
@@ -443,13 +471,19 @@ TEST_F(RainBehindAPanelTest, IsDrawnAroundThePanel)
         device->Controls().AdvanceClock(1.0 / 60);
         engine->RunFrame(Engine::Drawing::WhenChanged);
         for (const PixelBox& box : Renderer::Changed()) {
-            EXPECT_FALSE(Rect(float(box.x), float(box.y), float(box.width), float(box.height)).Overlaps(middle))
+            EXPECT_FALSE(Rect(float(box.x), float(box.y), float(box.width), float(box.height)).Overlaps(hidden))
                 << "step " << step;
         }
         drawn += int{!Renderer::Changed().empty()};
     }
     EXPECT_GT(drawn, Steps / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(, RainBehindAPanelTest,
+                         testing::Values(PanelCase{"PlainMiddle", RainBehindAPanel, {400, 850, 200, 200}},
+                                         PanelCase{"RoundPanelsTopEdge", RainBehindARoundPanel, {150, 1150, 780, 25}},
+                                         PanelCase{"RoundPanelsLowerEdge", RainBehindARoundPanel, {150, 720, 780, 25}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velmora
