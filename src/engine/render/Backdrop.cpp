@@ -41,10 +41,10 @@ bool Backdrop::IsLarge(const Change& change)
 }
 
 std::optional<Backdrop::Front> Backdrop::Follow(const Change& largest, std::span<const Shown> shown,
-                                                std::span<const Drawable> fromBack)
+                                                std::span<const Drawable> fromBack, const Hides& hidesItsBack)
 {
     if (!behind) {
-        Consider(largest, shown);
+        Consider(largest, shown, fromBack, hidesItsBack);
         // Used from the next frame, which draws on a picture that blends as the backdrop does.
         return std::nullopt;
     }
@@ -61,16 +61,22 @@ std::optional<Backdrop::Front> Backdrop::Follow(const Change& largest, std::span
         return std::nullopt;
     }
     front = Front{*place, behind->firstPart * IndicesInAPart(*fromBack[*place].mesh)};
+    if (hidesItsBack(*front)) {
+        Forget();
+        return std::nullopt;
+    }
     return front;
 }
 
-void Backdrop::Consider(const Change& largest, std::span<const Shown> shown)
+void Backdrop::Consider(const Change& largest, std::span<const Shown> shown, std::span<const Drawable> fromBack,
+                        const Hides& hidesItsBack)
 {
     const bool large = IsLarge(largest);
     chosen = large && largest.graphic == candidate ? chosen + 1 : int{large};
     candidate = large ? largest.graphic : nullptr;
     const auto place = PlaceOf(largest.graphic, shown);
-    if (chosen >= FramesToChoose && place && IsDeepBehind(shown, *place)) {
+    if (chosen >= FramesToChoose && place && IsDeepBehind(shown, *place) &&
+        !hidesItsBack({*place, largest.firstPart * IndicesInAPart(*fromBack[*place].mesh)})) {
         behind = Behind{largest.graphic, largest.firstPart};
         quiet = 0;
     }

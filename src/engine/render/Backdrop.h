@@ -3,6 +3,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Damage.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,10 +23,14 @@ public:
         std::size_t firstIndex;
     };
 
+    /// Whether what is drawn from a front on hides all that lies behind it, as the sky and the ground of a picture
+    /// that zooms do: a picture kept behind them would show nowhere.
+    using Hides = std::function<bool(const Front&)>;
+
     /// Chooses from the frame's largest change whether to keep one, and behind what; `shown` is the frame, back to
     /// front. Nothing, when the frame is to be drawn without.
-    std::optional<Front> Follow(const Change& largest, std::span<const Shown> shown,
-                                std::span<const Drawable> fromBack);
+    std::optional<Front> Follow(const Change& largest, std::span<const Shown> shown, std::span<const Drawable> fromBack,
+                                const Hides& hidesItsBack);
     /// Brings it up to the frame, drawing its back where that changed since it was last brought up.
     void Update(std::span<const Drawable> fromBack, std::span<const Shown> shown, std::span<const ShownPart> parts,
                 Batcher& batcher, Color bare);
@@ -44,7 +49,8 @@ private:
     /// Whether enough is drawn beneath the graphic at `place`.
     static bool IsDeepBehind(std::span<const Shown> shown, std::size_t place);
     /// While there is none, chooses one behind a graphic that has changed much for a few frames running.
-    void Consider(const Change& largest, std::span<const Shown> shown);
+    void Consider(const Change& largest, std::span<const Shown> shown, std::span<const Drawable> fromBack,
+                  const Hides& hidesItsBack);
     void ShowBack(std::span<const Shown> shown, std::span<const ShownPart> parts);
 
     std::optional<Behind> behind;

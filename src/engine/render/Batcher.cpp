@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <type_traits>
+#include <utility>
 
 namespace velmora {
 
@@ -27,15 +29,31 @@ Rect Union(const Rect& a, const Rect& b)
     return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
+/// The vertices that its indices from `first` to before `end` use, from the first to past the last.
+std::pair<std::uint32_t, std::uint32_t> UsedVertices(const GraphicMesh& mesh, std::size_t first, std::size_t end)
+{
+    if (first == 0 && end >= mesh.indices.size()) {
+        return {0, static_cast<std::uint32_t>(mesh.vertices.size())};
+    }
+    const auto used = std::span(mesh.indices).subspan(first, end - first);
+    if (used.empty()) {
+        return {0, 0};
+    }
+    const auto [lowest, highest] = std::ranges::minmax(used);
+    return {lowest, highest + 1};
+}
+
 /// Written in place, field by field: copying a whole vertex just after writing its colour in halves stalled on every
-/// vertex.
+/// vertex. Only those in `used`, as the software rasteriser shades every vertex in the range that a call's indices
+/// span, and a part of a picture's mesh is drawn in many calls.
 template <class Item>
-std::uint32_t AddVertices(std::vector<Item>& into, const Drawable& drawable)
+std::uint32_t AddVertices(std::vector<Item>& into, const Drawable& drawable,
+                          std::pair<std::uint32_t, std::uint32_t> used)
 {
     const auto base = static_cast<std::uint32_t>(into.size());
-    into.resize(base + drawable.mesh->vertices.size());
+    into.resize(base + used.second - used.first);
     Item* to = into.data() + base;
-    for (const Vertex& from : drawable.mesh->vertices) {
+    for (const Vertex& from : std::span(drawable.mesh->vertices).subspan(used.first, used.second - used.first)) {
         to->position = drawable.toScreen * from.position;
         to->uv = from.uv;
         to->color = Premultiplied(from.color * drawable.tint);
@@ -107,20 +125,25 @@ void Batcher::Add(const Drawable& drawable)
 void Batcher::Add(const Drawable& drawable, std::size_t first, std::size_t end)
 {
     const GraphicMesh& source = *drawable.mesh;
-    const std::uint32_t base = drawable.material ? AddVertices(mesh.vertices, drawable) : AddVertices(packed, drawable);
+    end = std::min(end, source.indices.size());
+    first = std::min(first, end);
+    const auto used = UsedVertices(source, first, end);
+    const Rebase rebase{drawable.material ? AddVertices(mesh.vertices, drawable, used)
+                                          : AddVertices(packed, drawable, used),
+                        used.first};
     const auto within = [&](std::size_t index) { return std::clamp(index, first, end); };
     Texture* texture = nullptr;
     std::size_t begin = 0;
     for (const auto& stretch : source.stretches) {
-        AddStretch(drawable, texture, within(begin), within(stretch.firstIndex), base);
+        AddStretch(drawable, texture, within(begin), within(stretch.firstIndex), rebase);
         texture = stretch.texture.get();
         begin = stretch.firstIndex;
     }
-    AddStretch(drawable, texture, within(begin), within(source.indices.size()), base);
+    AddStretch(drawable, texture, within(begin), within(source.indices.size()), rebase);
 }
 
 void Batcher::AddStretch(const Drawable& drawable, Texture* texture, std::size_t begin, std::size_t end,
-                         std::uint32_t base)
+                         const Rebase& rebase)
 {
     if (begin >= end) {
         return;
@@ -145,7 +168,7 @@ void Batcher::AddStretch(const Drawable& drawable, Texture* texture, std::size_t
     mesh.indices.resize(next.firstIndex + next.indexCount);
     std::uint32_t* to = mesh.indices.data() + next.firstIndex;
     for (std::size_t i = begin; i < end; ++i) {
-        const std::uint32_t index = base + drawable.mesh->indices[i];
+        const std::uint32_t index = rebase.base + (drawable.mesh->indices[i] - rebase.firstVertex);
         *to++ = index;
         if (!drawable.material) {
             packed[index].choice = choice;

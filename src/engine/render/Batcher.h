@@ -53,7 +53,14 @@ private:
         const Shader& GetShader() const;
     };
 
-    void AddStretch(const Drawable& drawable, Texture* texture, std::size_t begin, std::size_t end, std::uint32_t base);
+    /// Where a graphic's vertices went: its `firstVertex` is at `base` of the frame's.
+    struct Rebase {
+        std::uint32_t base;
+        std::uint32_t firstVertex;
+    };
+
+    void AddStretch(const Drawable& drawable, Texture* texture, std::size_t begin, std::size_t end,
+                    const Rebase& rebase);
 
     /// The vertices of what has a material, and every batch's indices.
     Mesh mesh;

@@ -32,11 +32,6 @@ std::size_t QuadsOf(const Drawable& drawable)
     return drawable.material || !inQuads ? 0 : indices / IndicesInAQuad;
 }
 
-bool ShowsIn(const Drawable& drawable, const Rect& box)
-{
-    return ToPixels(drawable.bounds.Intersection(drawable.clip->rect)).Overlaps(box);
-}
-
 /// Where the next square begins along one side, on the grid of squares, or the box's end.
 float NextEdge(float at, float end, float side)
 {
@@ -64,7 +59,7 @@ void BoxLayers::Lay(std::span<const Drawable> frame)
     quads.clear();
     for (const Drawable& drawable : visible) {
         const std::size_t count = QuadsOf(drawable);
-        laid.push_back({quads.size(), count});
+        laid.push_back({quads.size(), count, ToPixels(drawable.bounds.Intersection(drawable.clip->rect))});
         for (std::size_t quad = 0; quad < count; ++quad) {
             quads.push_back(LayQuad(drawable, quad * IndicesInAQuad));
         }
@@ -114,7 +109,6 @@ double BoxLayers::Cost(const Piece& piece) const
     };
     double pixels = 0;
     for (const Run& run : std::span(runs).subspan(piece.firstRun, piece.runCount)) {
-        const Drawable& drawable = visible[run.drawable];
         const Laid& of = laid[run.drawable];
         bool wholly = of.quadCount == 0 || run.begin % IndicesInAQuad != 0;
         for (std::size_t quad = run.begin / IndicesInAQuad; !wholly && quad < run.end / IndicesInAQuad; ++quad) {
@@ -123,7 +117,7 @@ double BoxLayers::Cost(const Piece& piece) const
             pixels += area(laidQuad.place.Intersection(laidQuad.clip));
         }
         if (wholly) {
-            pixels += area(ToPixels(drawable.bounds.Intersection(drawable.clip->rect)));
+            pixels += area(of.shows);
         }
     }
     return pixels + PixelsACallCosts * double(piece.runCount);
@@ -165,7 +159,7 @@ bool BoxLayers::DrawAlike(const Piece& a, const Piece& b) const
 std::optional<std::pair<std::size_t, std::size_t>> BoxLayers::FrontmostCover(From from, const Rect& cell) const
 {
     for (std::size_t i = visible.size(); i-- > from.drawable;) {
-        if (!ShowsIn(visible[i], cell)) {
+        if (!laid[i].shows.Overlaps(cell)) {
             continue;
         }
         const std::size_t lowest = i == from.drawable ? (from.firstIndex + IndicesInAQuad - 1) / IndicesInAQuad : 0;
@@ -184,7 +178,7 @@ void BoxLayers::AddPiece(From from, const Rect& cell)
     const auto cover = FrontmostCover(from, cell);
     const From back = cover ? From{cover->first, cover->second * IndicesInAQuad} : from;
     for (std::size_t i = back.drawable; i < visible.size(); ++i) {
-        if (ShowsIn(visible[i], cell)) {
+        if (laid[i].shows.Overlaps(cell)) {
             AddRunsOf(i, i == back.drawable ? back.firstIndex : 0, cell);
         }
     }
@@ -214,6 +208,24 @@ void BoxLayers::AddRunsOf(std::size_t drawable, std::size_t firstIndex, const Re
         }
         runs.back().end += IndicesInAQuad;
     }
+}
+
+bool BoxLayers::Covers(From from, const Rect& box) const
+{
+    // On the finest squares that a box is drawn in, as each is drawn from its own frontmost cover.
+    constexpr float Side = CellSideFromArea.back().first;
+    for (float y = box.y; y < box.Max().y;) {
+        const float top = NextEdge(y, box.Max().y, Side);
+        for (float x = box.x; x < box.Max().x;) {
+            const float right = NextEdge(x, box.Max().x, Side);
+            if (!FrontmostCover(from, Rect::Between({x, y}, {right, top}))) {
+                return false;
+            }
+            x = right;
+        }
+        y = top;
+    }
+    return true;
 }
 
 void BoxLayers::AddTo(Batcher& batcher, const Piece& piece) const

@@ -37,6 +37,8 @@ public:
     std::span<const Piece> Plan(From from, const Rect& box);
     /// Batches what `piece` draws.
     void AddTo(Batcher& batcher, const Piece& piece) const;
+    /// Whether what is drawn from `from` on paints over every pixel of `box`, so that nothing behind it shows there.
+    bool Covers(From from, const Rect& box) const;
 
 private:
     /// Indices of one graphic drawn together.
@@ -47,10 +49,11 @@ private:
 
         bool operator==(const Run&) const = default;
     };
-    /// Where a graphic's quads are in `quads`; none for one drawn whole.
+    /// Where a graphic's quads are in `quads`, none for one drawn whole, and where it may paint, in window pixels.
     struct Laid {
         std::size_t firstQuad;
         std::size_t quadCount;
+        Rect shows;
     };
 
     /// The graphic from `from` on, and its quad, that is the frontmost to paint over all of `cell`.

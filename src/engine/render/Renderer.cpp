@@ -27,9 +27,9 @@ namespace {
 /// What shows where the scene draws nothing.
 constexpr Color Bare = Color::Hex(0x24151b);
 constexpr std::size_t UploadBytesPerFrame = std::size_t{24} << 20;
-/// Past this share of what drawing it all costs, drawing only what changed would cost about as much, with its clears
-/// and calls for each box.
-constexpr double MostOfTheCost = 0.6;
+/// Each box is drawn as a whole frame is, from the frontmost cover of each of its squares, so drawing only what changed
+/// costs more only where the boxes overlap by more than they leave out.
+constexpr double MostOfTheCost = 1;
 /// A solid part that holds this share of a changed box is worth drawing that box in pieces for.
 constexpr float MostOfABox = 0.5f;
 constexpr int SplitsOfABox = 1;
@@ -61,9 +61,15 @@ public:
         if (!fresh && damage.Boxes().empty()) {
             return std::nullopt;
         }
-        // A picture taken, or a caller that draws every frame whole, sees the scene drawn as it is.
-        const auto front = scope == Scope::Changes ? backdrop.Follow(damage.Largest(), kept->shown, visible)
-                                                   : std::optional<Backdrop::Front>{};
+        // A picture taken, or a caller that draws every frame whole, sees the scene drawn as it is, and needs no
+        // squares.
+        if (scope == Scope::Changes) {
+            layers.Lay(visible);
+        }
+        const auto front = scope == Scope::Changes
+                               ? backdrop.Follow(damage.Largest(), kept->shown, visible,
+                                                 [this](const Backdrop::Front& from) { return HidesItsBack(from); })
+                               : std::optional<Backdrop::Front>{};
         // Over a backdrop, drawing only what changed costs what it covers, however much that is.
         const Vec2i window = Screen::WindowSize();
         const bool whole = fresh || (!front && ShareOfTheCost(kept->shown) > MostOfTheCost);
@@ -78,6 +84,11 @@ public:
         Gpu::TargetScreen(Screen::Viewport());
         if (whole) {
             damage.Reset(Snapped(Screen::Viewport()));
+            // Each square from its frontmost cover, as a changed box is. A picture taken still lays every graphic over
+            // the last, so that partial frames have a plain whole one to be held to.
+            if (scope == Scope::Changes && !front) {
+                return PaintBox(Rect::Between({0, 0}, Vec2(window)), SplitsOfABox);
+            }
             Clear({0, 0, window.x, window.y}, front);
             Gather(Rect::Between({0, 0}, Vec2(window)), 0, front);
             return batcher.Submit(Rect::Between({0, 0}, Vec2(window)));
@@ -87,7 +98,6 @@ public:
             return PaintOverBackdrop(*front);
         }
         // Each box from what lies at its back there, so that what one box hides another still draws.
-        layers.Lay(visible);
         for (const PixelBox& box : damage.Boxes()) {
             calls += PaintBox(ToRect(box), SplitsOfABox);
         }
@@ -146,6 +156,15 @@ private:
         return fresh;
     }
 
+    /// Whether the graphic at the front, from its first part there on, hides everything behind it, or the graphics in
+    /// front of it do: its edges, where it blends with what lies beside it, are left out.
+    bool HidesItsBack(const Backdrop::Front& from) const
+    {
+        const Rect& seen = kept->shown[from.place].seen;
+        const Rect inside = Rect::Between(glm::ceil(seen.Min()), glm::floor(seen.Max()));
+        return inside.IsEmpty() || layers.Covers({from.place, from.firstIndex}, inside);
+    }
+
     /// Where, back to front, the first graphic is that shows in `within`: what lies under a solid part holding all of
     /// it, such as the middle of a popup's panel under its glow, or a picture's sky, is painted over there.
     static std::size_t FirstUnhidden(std::span<const Shown> graphics, const Rect& within)
@@ -162,7 +181,6 @@ private:
     /// once a frame rather than once a box. So the boxes must not overlap, or what two share would be drawn twice.
     int PaintOverBackdrop(const Backdrop::Front& front)
     {
-        layers.Lay(visible);
         apart.clear();
         for (const PixelBox& box : damage.Boxes()) {
             AddApart(box, 0);

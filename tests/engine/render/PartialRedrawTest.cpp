@@ -302,6 +302,10 @@ Bitmap HalfClear()
 /// that is clear but for a corner, and small shapes, one turned, that move over both.
 class Shapes : public MeshModifier {
 public:
+    /// Whether the sky fills the whole picture and reaches past it, as a picture's sky reaches past its mask, rather
+    /// than its top half.
+    bool wholeSky = false;
+
     void ModifyMesh(Mesh& mesh) override
     {
         const Rect whole = mesh.Bounds();
@@ -309,7 +313,9 @@ public:
         constexpr Rect MostlyClear{0.5f, 0, 0.5f, 1};
         mesh.vertices.clear();
         mesh.indices.clear();
-        mesh.AddQuad({whole.x, whole.Center().y, whole.width, whole.height / 2}, Opaque, Color::White());
+        mesh.AddQuad(wholeSky ? whole.Grown(whole.Size() / 8.0f)
+                              : Rect{whole.x, whole.Center().y, whole.width, whole.height / 2},
+                     Opaque, Color::White());
         mesh.AddQuad(whole, MostlyClear, Color::White());
         const Vec2 at = whole.Min() + Vec2(float(step * 53 % 600), float(step * 97 % 700));
         mesh.AddQuad({at.x, at.y, 150, 120}, {0.5f, 0.5f, 0.5f, 0.5f}, Color::White());
@@ -346,7 +352,7 @@ std::function<void(int)> ShapesOfAPicture()
 
 /// The same picture over the whole screen and deep scenery, growing a little in each step as the win screen's picture
 /// does: its sky and its opaque shapes hide the scenery kept behind it.
-std::function<void(int)> ShapesGrowingOverAScene()
+std::function<void(int)> GrowingOverAScene(bool wholeSky)
 {
     for (const auto colour : {PixelTest::Green, PixelTest::White, PixelTest::Red}) {
         PixelTest::Box({0, 0, 1080, 1920}).Add<Image>(Color::Hex(colour).WithAlpha(0.2f));
@@ -354,10 +360,23 @@ std::function<void(int)> ShapesGrowingOverAScene()
     auto& box = PixelTest::Box({0, 0, 1080, 1920});
     box.Add<RawImage>(Texture::FromBitmap(HalfClear()));
     const auto shapes = box.Add<Shapes>();
+    shapes->wholeSky = wholeSky;
     return [shapes, &box](int step) {
         shapes->Show(step);
         box.SetScale(1 + float(step) * 0.01f);
     };
+}
+
+std::function<void(int)> ShapesGrowingOverAScene()
+{
+    return GrowingOverAScene(false);
+}
+
+/// With a sky that hides all of the scenery, nothing is kept behind the picture, and its frames are drawn from the
+/// sky up.
+std::function<void(int)> ASkyGrowingOverAScene()
+{
+    return GrowingOverAScene(true);
 }
 
 const std::vector<std::pair<std::string, Scene>> Scenes{
@@ -378,6 +397,7 @@ const std::vector<std::pair<std::string, Scene>> Scenes{
     {"RainBehindARoundPanel", RainBehindARoundPanel},
     {"ShapesOfAPicture", ShapesOfAPicture},
     {"ShapesGrowingOverAScene", ShapesGrowingOverAScene},
+    {"ASkyGrowingOverAScene", ASkyGrowingOverAScene},
 };
 
 /// A scene, and whether the frame is kept on a framebuffer of the renderer's own.
