@@ -99,7 +99,7 @@ void DescribeVertices(GLuint vertexArray, GLuint buffer, const Attribute (&attri
 /// and go back to the system, is the device's choice, made once at its start.
 void KeepTheHeapForFrames()
 {
-    constexpr int KeptBytes = 16 << 20;
+    constexpr int KeptBytes = 64 << 20;
     mallopt(M_TRIM_THRESHOLD, KeptBytes);
 }
 
