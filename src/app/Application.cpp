@@ -101,11 +101,18 @@ void Application::Run()
         // wait short, or a fast mouse would raise it.
         const double period = 1.0 / (Engine::TargetFrameRate() > 0 ? Engine::TargetFrameRate() : DefaultFrameRate);
         due = std::max(due + period, clock.Seconds() - period);
-        clock.Wait(due - clock.Seconds(), {});
         if (Engine::IsInBackground() || !engine->IsBusy()) {
-            const double rest = (Engine::IsInBackground() ? BackgroundFrameSeconds : IdleFrameSeconds) - period;
-            device->GetWindow().WaitForEvent(rest);
+            // One sleep for the whole idle interval; only an event that comes within the first period leaves a
+            // second, which keeps it from raising the rate.
+            const double idle = Engine::IsInBackground() ? BackgroundFrameSeconds : IdleFrameSeconds;
+            const double now = clock.Seconds();
+            device->GetWindow().WaitForEvent(std::max(due, now) + idle - period - now);
+            if (const double left = due - clock.Seconds(); left > 0) {
+                clock.Wait(left, {});
+            }
             due = clock.Seconds();
+        } else {
+            clock.Wait(due - clock.Seconds(), {});
         }
     }
 }

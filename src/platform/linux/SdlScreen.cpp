@@ -8,8 +8,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -99,6 +105,15 @@ SdlScreen::Video::Video(bool offscreen)
 SdlScreen::Video::~Video()
 {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlScreen::WakeUp::WakeUp() : descriptor(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+SdlScreen::WakeUp::~WakeUp()
+{
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
 }
 
 SdlScreen::WindowHandle SdlScreen::OpenWindow(PixelSize size)
@@ -231,4 +246,33 @@ void SdlScreen::Present(std::span<const PixelBox> changed)
     swapWithDamage(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), boxes.data(),
                    static_cast<EGLint>(changed.size()));
 }
+void SdlScreen::WaitForEvent(double seconds) const
+{
+    const int milliseconds = static_cast<int>(std::ceil(seconds * 1000));
+    Display* display = glXGetCurrentDisplay();
+    if (!display || wakeUp.descriptor < 0) {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+        return;
+    }
+    // SDL's own wait reads the connection a dozen times over on each call before it sleeps. An event is either in
+    // SDL's queue already, in Xlib's (which this flushes the requests before and fills from what has come), or yet
+    // to come over the connection, which the sleep watches; the next frame's polling then takes it in SDL's way.
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(display, QueuedAfterFlush) > 0) {
+        return;
+    }
+    std::array<pollfd, 2> watched{{{ConnectionNumber(display), POLLIN, 0}, {wakeUp.descriptor, POLLIN, 0}}};
+    if (poll(watched.data(), watched.size(), milliseconds) > 0 && (watched[1].revents & POLLIN) != 0) {
+        std::uint64_t wakes = 0;
+        std::ignore = read(wakeUp.descriptor, &wakes, sizeof wakes);
+    }
+}
+
+void SdlScreen::Wake() const
+{
+    if (wakeUp.descriptor >= 0) {
+        const std::uint64_t one = 1;
+        std::ignore = write(wakeUp.descriptor, &one, sizeof one);
+    }
+}
+
 } // namespace velmora

@@ -24,6 +24,10 @@ public:
     void SetIcon(const std::filesystem::path& file);
     bool KeepsFrame() const { return keepsFrame; }
     void Present(std::span<const PixelBox> changed);
+    /// Sleeps until there is an event for the window, `Wake` is called, or `seconds` have passed.
+    void WaitForEvent(double seconds) const;
+    /// Ends the present or the next `WaitForEvent`. Any thread may call it.
+    void Wake() const;
 
 private:
     struct Video {
@@ -33,12 +37,22 @@ private:
         ~Video();
     };
     using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+    /// A descriptor that `Wake` makes readable, so that a wait on the window system's connection ends.
+    struct WakeUp {
+        WakeUp();
+        WakeUp(const WakeUp&) = delete;
+        WakeUp& operator=(const WakeUp&) = delete;
+        ~WakeUp();
+
+        int descriptor;
+    };
 
     static WindowHandle OpenWindow(PixelSize size);
     /// Asks the window system to keep the picture through a swap, and to be told what changed, where it can.
     void KeepFrames();
 
     bool offscreen;
+    WakeUp wakeUp;
     Video video;
     WindowHandle window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;

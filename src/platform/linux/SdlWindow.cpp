@@ -82,7 +82,7 @@ void SdlWindow::WaitForEvent(double seconds)
         wakeUp.wait_for(lock, std::chrono::duration<double>(seconds), ready);
     } else if (!ready() && seconds > 0) {
         lock.unlock();
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+        screen->WaitForEvent(seconds);
         lock.lock();
     }
     woken = false;
@@ -98,6 +98,7 @@ void SdlWindow::Wake()
     } else {
         SDL_Event nudge{.type = SDL_USEREVENT};
         SDL_PushEvent(&nudge);
+        screen->Wake();
     }
 }
 
