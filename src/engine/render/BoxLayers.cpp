@@ -68,12 +68,24 @@ void BoxLayers::Lay(std::span<const Drawable> frame)
 
 std::span<const BoxLayers::Piece> BoxLayers::Plan(From from, const Rect& box)
 {
+    ForgetPlans();
+    PlanToo(from, box);
+    return pieces;
+}
+
+void BoxLayers::ForgetPlans()
+{
     runs.clear();
     pieces.clear();
+}
+
+std::size_t BoxLayers::PlanToo(From from, const Rect& box)
+{
+    const std::size_t whole = pieces.size();
     AddPiece(from, box);
     const auto side = CellSideFor(box);
     if (!side) {
-        return pieces;
+        return whole;
     }
     std::size_t lastRowStart = pieces.size();
     for (float y = box.y; y < box.Max().y;) {
@@ -90,15 +102,15 @@ std::span<const BoxLayers::Piece> BoxLayers::Plan(From from, const Rect& box)
     }
     // The box whole, or in its squares, whichever costs less.
     double inSquares = 0;
-    for (const Piece& piece : std::span(pieces).subspan(1)) {
+    for (const Piece& piece : std::span(pieces).subspan(whole + 1)) {
         inSquares += Cost(piece);
     }
-    if (inSquares < Cost(pieces.front())) {
-        pieces.erase(pieces.begin());
+    if (inSquares < Cost(pieces[whole])) {
+        pieces.erase(pieces.begin() + std::ptrdiff_t(whole));
     } else {
-        pieces.resize(1);
+        pieces.resize(whole + 1);
     }
-    return pieces;
+    return whole;
 }
 
 double BoxLayers::Cost(const Piece& piece) const

@@ -35,6 +35,11 @@ public:
     void Lay(std::span<const Drawable> visible);
     /// The pieces that `box`, in window pixels, is drawn in, drawing nothing before `from`.
     std::span<const Piece> Plan(From from, const Rect& box);
+    /// Plans `box` as `Plan` does, keeping what was planned since the last `ForgetPlans`, so that several boxes can be
+    /// planned before any is drawn. Its pieces are those of `Planned()` from the index that it returns.
+    std::size_t PlanToo(From from, const Rect& box);
+    void ForgetPlans();
+    std::span<const Piece> Planned() const { return pieces; }
     /// Batches what `piece` draws.
     void AddTo(Batcher& batcher, const Piece& piece) const;
     /// Whether what is drawn from `from` on paints over every pixel of `box`, so that nothing behind it shows there.

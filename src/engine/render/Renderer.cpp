@@ -186,23 +186,27 @@ private:
             AddApart(box, 0);
         }
         showsBehind.clear();
+        planStarts.clear();
+        layers.ForgetPlans();
         for (const PixelBox& box : apart) {
             const auto from = PlanFromFront(front, box);
-            showsBehind.push_back(
-                from.drawable <= front.place &&
-                std::ranges::any_of(layers.Plan(from, ToRect(box)), [](const auto& piece) { return !piece.covered; }));
+            planStarts.push_back(layers.PlanToo(from, ToRect(box)));
+            const auto pieces = layers.Planned().subspan(planStarts.back());
+            showsBehind.push_back(from.drawable <= front.place &&
+                                  std::ranges::any_of(pieces, [](const auto& piece) { return !piece.covered; }));
             if (showsBehind.back()) {
                 Gpu::ShowBackdrop(box);
             }
         }
+        planStarts.push_back(layers.Planned().size());
         int calls = 0;
         for (std::size_t i = 0; i < apart.size(); ++i) {
-            const Rect box = ToRect(apart[i]);
             if (!showsBehind[i]) {
-                Gpu::Scissor(box);
+                Gpu::Scissor(ToRect(apart[i]));
                 Gpu::Clear(Bare);
             }
-            for (const BoxLayers::Piece& piece : layers.Plan(PlanFromFront(front, apart[i]), box)) {
+            for (const BoxLayers::Piece& piece :
+                 layers.Planned().subspan(planStarts[i], planStarts[i + 1] - planStarts[i])) {
                 layers.AddTo(batcher, piece);
                 calls += batcher.Submit(piece.rect);
             }
@@ -389,6 +393,8 @@ private:
     /// The damage over a backdrop, in boxes that do not overlap, and whether each shows the backdrop.
     std::vector<PixelBox> apart;
     std::vector<bool> showsBehind;
+    /// Where each box's pieces begin among those planned, and past the last box, where they end.
+    std::vector<std::size_t> planStarts;
     std::optional<Kept> kept;
     Damage damage;
     Backdrop backdrop;
