@@ -27,11 +27,6 @@ std::optional<std::size_t> PlaceOf(const void* graphic, std::span<const Shown> s
     return found == shown.end() ? std::nullopt : std::optional(std::size_t(found - shown.begin()));
 }
 
-bool Touches(const Damage& damage, const Drawable& drawable)
-{
-    return damage.Touches(ToPixels(drawable.bounds.Intersection(drawable.clip->rect)));
-}
-
 } // namespace
 
 bool Backdrop::IsLarge(const Change& change)
@@ -126,29 +121,27 @@ void Backdrop::Update(std::span<const Drawable> fromBack, std::span<const Shown>
     if (!whole && damage.Boxes().empty()) {
         return;
     }
-    batcher.Begin();
-    for (std::size_t i = 0; i <= front->place; ++i) {
-        const Drawable& drawable = fromBack[i];
-        if (!whole && !Touches(damage, drawable)) {
-            continue;
-        }
-        if (i < front->place) {
-            batcher.Add(drawable);
-        } else if (front->firstIndex > 0) {
-            batcher.Add(drawable, 0, front->firstIndex);
-        }
-    }
+    // What lies behind the front: all graphics before its own, and its parts before the first that changed.
+    const bool frontHasBack = front->firstIndex > 0;
+    layers.Lay(fromBack.first(front->place + std::size_t{frontHasBack}),
+               frontHasBack ? std::optional(front->firstIndex) : std::nullopt);
     Gpu::TargetBackdrop(Screen::Viewport());
     if (whole) {
-        Gpu::Clear(bare);
-        batcher.Submit(Rect::Between({0, 0}, Vec2(window)));
+        Draw(Rect::Between({0, 0}, Vec2(window)), batcher, bare);
         return;
     }
     for (const PixelBox& box : damage.Boxes()) {
-        const Rect within(float(box.x), float(box.y), float(box.width), float(box.height));
-        Gpu::Scissor(within);
-        Gpu::Clear(bare);
-        batcher.Submit(within);
+        Draw(Rect(float(box.x), float(box.y), float(box.width), float(box.height)), batcher, bare);
+    }
+}
+
+void Backdrop::Draw(const Rect& within, Batcher& batcher, Color bare)
+{
+    Gpu::Scissor(within);
+    Gpu::Clear(bare);
+    for (const BoxLayers::Piece& piece : layers.Plan({0, 0}, within)) {
+        layers.AddTo(batcher, piece);
+        batcher.Submit(piece.rect);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Batcher.h"
+#include "engine/render/BoxLayers.h"
 #include "engine/render/Damage.h"
 
 #include <functional>
@@ -52,6 +53,8 @@ private:
     void Consider(const Change& largest, std::span<const Shown> shown, std::span<const Drawable> fromBack,
                   const Hides& hidesItsBack);
     void ShowBack(std::span<const Shown> shown, std::span<const ShownPart> parts);
+    /// Draws its back in `within`, each square from what lies frontmost there.
+    void Draw(const Rect& within, Batcher& batcher, Color bare);
 
     std::optional<Behind> behind;
     std::optional<Front> front;
@@ -67,6 +70,7 @@ private:
     std::vector<ShownPart> backParts;
     Vec2i size{0, 0};
     Damage damage;
+    BoxLayers layers;
 };
 
 } // namespace velmora

@@ -24,10 +24,9 @@ constexpr std::array<std::pair<float, float>, 2> CellSideFromArea{{{64, 128 * 12
 /// What a call costs the rasteriser, in pixels shaded: each graphic that a piece draws takes one at most.
 constexpr double PixelsACallCosts = 1024;
 
-/// How many quads of it are looked into one by one; none for a graphic drawn whole.
-std::size_t QuadsOf(const Drawable& drawable)
+/// How many quads of its first `indices` are looked into one by one; none for a graphic drawn whole.
+std::size_t QuadsOf(const Drawable& drawable, std::size_t indices)
 {
-    const std::size_t indices = drawable.mesh->indices.size();
     const bool inQuads = indices % IndicesInAQuad == 0 && indices / IndicesInAQuad <= MostQuadsLookedInto;
     return drawable.material || !inQuads ? 0 : indices / IndicesInAQuad;
 }
@@ -52,13 +51,15 @@ std::optional<float> CellSideFor(const Rect& box)
 
 } // namespace
 
-void BoxLayers::Lay(std::span<const Drawable> frame)
+void BoxLayers::Lay(std::span<const Drawable> frame, std::optional<std::size_t> lastEnds)
 {
     visible = frame;
+    this->lastEnds = lastEnds;
     laid.clear();
     quads.clear();
-    for (const Drawable& drawable : visible) {
-        const std::size_t count = QuadsOf(drawable);
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+        const Drawable& drawable = visible[i];
+        const std::size_t count = QuadsOf(drawable, EndOf(i));
         laid.push_back({quads.size(), count, ToPixels(drawable.bounds.Intersection(drawable.clip->rect))});
         for (std::size_t quad = 0; quad < count; ++quad) {
             quads.push_back(LayQuad(drawable, quad * IndicesInAQuad));
@@ -200,7 +201,7 @@ void BoxLayers::AddPiece(From from, const Rect& cell)
 void BoxLayers::AddRunsOf(std::size_t drawable, std::size_t firstIndex, const Rect& cell)
 {
     const Laid& of = laid[drawable];
-    const std::size_t indices = visible[drawable].mesh->indices.size();
+    const std::size_t indices = EndOf(drawable);
     // Begun inside a quad, it is drawn from there on as a whole.
     if (of.quadCount == 0 || firstIndex % IndicesInAQuad != 0) {
         if (firstIndex < indices) {
@@ -220,6 +221,12 @@ void BoxLayers::AddRunsOf(std::size_t drawable, std::size_t firstIndex, const Re
         }
         runs.back().end += IndicesInAQuad;
     }
+}
+
+std::size_t BoxLayers::EndOf(std::size_t drawable) const
+{
+    const std::size_t indices = visible[drawable].mesh->indices.size();
+    return lastEnds && drawable + 1 == visible.size() ? std::min(*lastEnds, indices) : indices;
 }
 
 bool BoxLayers::Covers(From from, const Rect& box) const

@@ -31,8 +31,9 @@ public:
         bool covered;
     };
 
-    /// Takes in the frame's graphics, back to front, before its boxes are planned.
-    void Lay(std::span<const Drawable> visible);
+    /// Takes in the frame's graphics, back to front, before its boxes are planned: all of each, or of the last only
+    /// the indices before `lastEnds`, as a backdrop holds the front graphic's parts behind its first that changed.
+    void Lay(std::span<const Drawable> visible, std::optional<std::size_t> lastEnds = std::nullopt);
     /// The pieces that `box`, in window pixels, is drawn in, drawing nothing before `from`.
     std::span<const Piece> Plan(From from, const Rect& box);
     /// Plans `box` as `Plan` does, keeping what was planned since the last `ForgetPlans`, so that several boxes can be
@@ -67,6 +68,8 @@ private:
     void AddPiece(From from, const Rect& cell);
     void AddRunsOf(std::size_t drawable, std::size_t firstIndex, const Rect& cell);
     bool DrawAlike(const Piece& a, const Piece& b) const;
+    /// The end of what is drawn of a graphic's indices.
+    std::size_t EndOf(std::size_t drawable) const;
     /// About what drawing it costs, in pixels shaded.
     double Cost(const Piece& piece) const;
     /// Joins the pieces of a row, and then each with the one below it, where they draw alike.
@@ -77,6 +80,7 @@ private:
     std::vector<LaidQuad> quads;
     std::vector<Run> runs;
     std::vector<Piece> pieces;
+    std::optional<std::size_t> lastEnds;
 };
 
 } // namespace velmora

@@ -407,11 +407,6 @@ void Damage::Join(PixelBox box)
     Join(joined);
 }
 
-bool Damage::Touches(const Rect& windowPixels) const
-{
-    return std::ranges::any_of(boxes, [&](const PixelBox& box) { return ToRect(box).Overlaps(windowPixels); });
-}
-
 std::int64_t Damage::Area() const
 {
     std::int64_t total = 0;

@@ -75,7 +75,6 @@ public:
     std::span<const PixelBox> Boxes() const { return boxes; }
     /// Of the last `Compare`.
     const Change& Largest() const { return largest; }
-    bool Touches(const Rect& windowPixels) const;
     /// Counting twice what two boxes share.
     std::int64_t Area() const;
 
