@@ -11,6 +11,7 @@
 #include "platform/Bitmap.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -242,6 +243,30 @@ TEST_F(Board, MasksAreTheOutlinesBlurredOverTheWholeTexture)
             ASSERT_EQ(got.pixels[p], want.pixels[p]) << "mask " << i << ", pixel " << p / 4;
         }
     }
+}
+
+TEST_F(Board, APlacedPieceDrawsAsItsLooseSelfWithNoBevelAndGetsItBackOnReset)
+{
+    Build(4, 4);
+    PuzzlePiece& piece = At(1, 2);
+    const MaterialPtr loose = piece.target->GetMaterial();
+    const auto draw = [&piece](const MaterialPtr& material) {
+        const Mesh& mesh = piece.target->GetMesh();
+        const auto canvas = RenderTexture::Create({192, 192});
+        canvas->Draw(mesh, mesh.Bounds(), material.get());
+        return canvas->Read();
+    };
+    const Bitmap bevelled = draw(loose);
+    piece.SnapToBoard(PuzzlePieceEventOrigin::SaveFile, false);
+    ASSERT_NE(piece.target->GetMaterial(), loose);
+    const Bitmap flat = draw(loose);
+    EXPECT_NE(flat.pixels, bevelled.pixels);
+    EXPECT_EQ(draw(piece.target->GetMaterial()).pixels, flat.pixels);
+    EXPECT_NE(std::ranges::count(flat.pixels, 0), std::ptrdiff_t(flat.pixels.size()));
+
+    piece.ResetToDefault();
+    EXPECT_EQ(piece.target->GetMaterial(), loose);
+    EXPECT_EQ(draw(loose).pixels, bevelled.pixels);
 }
 
 TEST_F(Board, ADamagedSaveLoadsWithEveryPiecePlayable)

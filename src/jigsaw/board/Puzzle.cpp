@@ -256,6 +256,9 @@ void Puzzle::GenerateMaskFromMesh()
             material->SetFloat("_EffectSize", e * s / window.width);
             material->SetVector("_EffectStrength", strength);
             puzzlePieceMaterials.push_back(material);
+            const auto placed = Material::Create("JigsawPuzzle/Placed");
+            placed->SetTexture("_MaskTex", mask);
+            placedPieceMaterials.push_back(placed);
         }
     }
     // Every mask's outlines are drawn before any is read back, so that the rasteriser draws one while the next is
@@ -296,8 +299,8 @@ void Puzzle::GeneratePuzzlePieces(std::size_t pooled)
         PuzzlePiece& piece = *puzzlePieces[j];
         piece.Object().SetActive(true);
         piece.SetState(PuzzlePieceState::None);
-        piece.TargetMeshEffect().SetColorIntensity(1);
-        piece.SetMaterial(puzzlePieceMaterials[i]);
+        piece.SetMaterials(puzzlePieceMaterials[i], placedPieceMaterials[i]);
+        piece.ShowBevel(true);
 
         const Rect t = textureToPuzzleJob->GetTextureRect(index);
         const Rect picture{puzzleTextureRect.x + t.x * puzzleTextureRect.width,
@@ -384,6 +387,7 @@ void Puzzle::Clear()
     FinishJob();
     masks.clear();
     puzzlePieceMaterials.clear();
+    placedPieceMaterials.clear();
     puzzleTexture.reset();
     for (const auto& piece : puzzlePieces) {
         if (!piece) {

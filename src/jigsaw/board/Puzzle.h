@@ -112,6 +112,8 @@ private:
 
     MaterialPtr puzzleMeshMaterial;
     std::vector<MaterialPtr> puzzlePieceMaterials;
+    /// The same masks' materials for placed pieces, which show no bevel.
+    std::vector<MaterialPtr> placedPieceMaterials;
     std::vector<RenderTexturePtr> masks;
     Vec2i maxTextures{0, 0};
     Vec2i totalTextureSize{0, 0};

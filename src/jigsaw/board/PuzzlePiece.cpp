@@ -79,7 +79,21 @@ void PuzzlePieceRenderer::OnCreate()
 
 void PuzzlePieceRenderer::SetMaterial(MaterialPtr material)
 {
-    target->SetMaterial(std::move(material));
+    SetMaterials(material, material);
+}
+
+void PuzzlePieceRenderer::SetMaterials(MaterialPtr loose, MaterialPtr placed)
+{
+    looseMaterial = std::move(loose);
+    placedMaterial = std::move(placed);
+    target->SetMaterial(bevelShown ? looseMaterial : placedMaterial);
+}
+
+void PuzzlePieceRenderer::ShowBevel(bool shown)
+{
+    bevelShown = shown;
+    meshEffect->SetColorIntensity(shown ? 1 : 0);
+    target->SetMaterial(shown ? looseMaterial : placedMaterial);
 }
 
 Rect PuzzlePieceRenderer::Enlarged(Rect rect) const
@@ -232,7 +246,7 @@ void PuzzlePiece::Move(Vec2 offset, bool ignoreRestriction)
 void PuzzlePiece::SnapToBoard(PuzzlePieceEventOrigin eventOrigin, bool callback)
 {
     state = PuzzlePieceState::Board;
-    target->Object().GetOrAdd<PuzzlePieceMeshEffect>()->SetColorIntensity(0);
+    ShowBevel(false);
     if (eventOrigin == PuzzlePieceEventOrigin::Player) {
         GlideTo(puzzle->Object().ToLocal(CellCentre()), SnapTime).OnComplete(this, [this, callback] {
             Object().SetSiblingIndex(puzzle->firstPieceIndex);
@@ -334,7 +348,7 @@ void PuzzlePiece::ResetToDefault()
 {
     RotateTo(PuzzlePieceDirection::Up, true, PuzzlePieceEventOrigin::SaveFile);
     state = PuzzlePieceState::None;
-    target->Object().GetOrAdd<PuzzlePieceMeshEffect>()->SetColorIntensity(1);
+    ShowBevel(true);
     onPuzzlePieceReset(*this);
 }
 

@@ -58,6 +58,11 @@ public:
     SceneObject& TargetRectTransform() const { return target->Object(); }
 
     void SetMaterial(MaterialPtr material);
+    /// The material of a loose piece, and the same without the bevel for when the piece is placed.
+    void SetMaterials(MaterialPtr loose, MaterialPtr placed);
+    /// Placed pieces lose their bevel, so that a finished picture shows no joints. Their material then reads nothing
+    /// for it, which matters on a board of placed pieces that is drawn anew under a dragged one.
+    void ShowBevel(bool shown);
     void ConfigureTexture(TexturePtr puzzleTexture, Rect textureRect, Rect maskRect);
     /// The outline's bounds, where the cell runs from 0,0 to 1,1.
     void UpdatePivotPoint(Vec2 anchorMin, Vec2 anchorMax);
@@ -69,6 +74,9 @@ protected:
 
 private:
     Ref<PuzzlePieceMeshEffect> meshEffect;
+    MaterialPtr looseMaterial;
+    MaterialPtr placedMaterial;
+    bool bevelShown = true;
 };
 
 /// Pieces joined off the board. They keep their places relative to each other.
