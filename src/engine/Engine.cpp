@@ -84,7 +84,7 @@ bool Engine::RunFrame(Drawing drawing)
     return drew;
 }
 
-bool Engine::PictureChanged() const
+bool Engine::PictureChanged()
 {
     const bool invalidated = Screen::TakeInvalidated();
     const auto noted = Screen::TakeNotedChanges();
@@ -93,12 +93,22 @@ bool Engine::PictureChanged() const
     }
     // Should the question fail, the frame is drawn.
     bool shows = true;
-    Faults::Guard("drawing", [&] { shows = Cover::ChangeShows(*noted); });
+    Faults::Guard("drawing", [&] { shows = Cover::ChangeShows(*noted, Collected()); });
     return shows;
+}
+
+std::span<const DrawOrder::Entry> Engine::Collected()
+{
+    if (!collectedThisFrame) {
+        collected = order.Collect();
+        collectedThisFrame = true;
+    }
+    return collected;
 }
 
 bool Engine::Draw(Drawing drawing)
 {
+    collectedThisFrame = false;
     if (PictureChanged()) {
         lastActivity = Time::RealNow();
         pictureIsStale = true;
@@ -109,7 +119,7 @@ bool Engine::Draw(Drawing drawing)
         return false;
     }
     pictureIsStale = false;
-    if (!Renderer::DrawScene(drawing == Drawing::Always)) {
+    if (!Renderer::DrawScene(Collected(), drawing == Drawing::Always)) {
         return false;
     }
     lastDrawn = Time::RealNow();

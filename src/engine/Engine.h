@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/Event.h"
+#include "engine/ui/DrawOrder.h"
 
 namespace velmora {
 
@@ -52,7 +53,10 @@ public:
 private:
     bool Draw(Drawing drawing);
     /// Whether this frame has anything new to show, taking what the frame noted.
-    bool PictureChanged() const;
+    bool PictureChanged();
+    /// The scene's draw order, collected once a frame by whichever asks first: between the question whether a change
+    /// shows and the drawing, nothing changes the scene.
+    std::span<const DrawOrder::Entry> Collected();
     void ReturnTheHeapWhenStill();
     void ReadInput();
     void Handle(const InputEvent& event);
@@ -63,6 +67,9 @@ private:
     double lastDrawn = 0;
     bool heapReturned = true;
     bool hasQuit = false;
+    DrawOrder order;
+    std::span<const DrawOrder::Entry> collected;
+    bool collectedThisFrame = false;
 };
 
 } // namespace velmora

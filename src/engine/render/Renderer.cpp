@@ -52,11 +52,11 @@ public:
     };
 
     /// How many calls it took, or nothing when the frame is the same as the last.
-    std::optional<int> Paint(std::size_t uploadBudget, Scope scope)
+    std::optional<int> Paint(std::span<const DrawOrder::Entry> backToFront, std::size_t uploadBudget, Scope scope)
     {
         Gpu::Use();
         uploadsLeft = uploadBudget;
-        FindVisible();
+        FindVisible(backToFront);
         const bool fresh = FindChanges(scope) || scope != Scope::Changes;
         if (!fresh && damage.Boxes().empty()) {
             return std::nullopt;
@@ -326,13 +326,12 @@ private:
 
     /// From the front, so that nothing is built or uploaded behind a graphic that hides the whole screen, and then put
     /// back to front.
-    void FindVisible()
+    void FindVisible(std::span<const DrawOrder::Entry> backToFront)
     {
         worldToScreen = Affine::From(Camera::WorldToScreen({0, 0}), 0, Vec2(1 / Camera::WorldUnitsPerPixel()));
         pixelScale = Screen::PixelScale();
         visible.clear();
-        const auto entries = order.Collect();
-        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        for (auto entry = backToFront.rbegin(); entry != backToFront.rend(); ++entry) {
             if (Graphic* graphic = entry->object->parts.graphic) {
                 Faults::Guard("drawing", [&] { Consider(*graphic, *entry); });
                 if (!visible.empty() && HidesTheScreen(visible.back())) {
@@ -384,7 +383,6 @@ private:
         return true;
     }
 
-    DrawOrder order;
     Batcher batcher;
     BoxLayers layers;
     std::vector<Drawable> visible;
@@ -405,14 +403,16 @@ private:
 };
 
 ScenePainter painter;
+/// For a picture taken between frames.
+DrawOrder takenOrder;
 int drawCalls = 0;
 
 } // namespace
 
-bool Renderer::DrawScene(bool whole)
+bool Renderer::DrawScene(std::span<const DrawOrder::Entry> backToFront, bool whole)
 {
-    const auto calls =
-        painter.Paint(UploadBytesPerFrame, whole ? ScenePainter::Scope::AllOnce : ScenePainter::Scope::Changes);
+    const auto calls = painter.Paint(backToFront, UploadBytesPerFrame,
+                                     whole ? ScenePainter::Scope::AllOnce : ScenePainter::Scope::Changes);
     if (!calls) {
         return false;
     }
@@ -450,7 +450,7 @@ void Renderer::Finish()
 
 Bitmap Renderer::ReadScreen()
 {
-    drawCalls = *painter.Paint(std::numeric_limits<std::size_t>::max(), ScenePainter::Scope::All);
+    drawCalls = *painter.Paint(takenOrder.Collect(), std::numeric_limits<std::size_t>::max(), ScenePainter::Scope::All);
     // So that the window, over which the next frame shows only what changed, holds this one.
     Gpu::ShowScreen();
     return Gpu::Read(Screen::WindowSize());

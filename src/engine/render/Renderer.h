@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/DrawOrder.h"
 #include "platform/Bitmap.h"
 #include "platform/Window.h"
 
@@ -10,8 +11,8 @@ namespace velmora::Renderer {
 
 /// Draws over the last frame where the scene has changed since, or all of it when the last is not kept. With `whole`,
 /// draws all of it without telling what changed, and so leaves the next frame to draw all of it too. False when
-/// nothing has changed, so that there is nothing new to show.
-bool DrawScene(bool whole = false);
+/// nothing has changed, so that there is nothing new to show. `backToFront` is the scene's draw order as it is now.
+bool DrawScene(std::span<const DrawOrder::Entry> backToFront, bool whole = false);
 /// Where the last `DrawScene` drew, in window pixels from the lower left; empty when it drew everywhere.
 std::span<const PixelBox> Changed();
 /// For when the window has lost its picture.

@@ -25,13 +25,11 @@ bool HidesTheScreen(Graphic& graphic, const DrawOrder::Entry& entry, const Affin
 
 } // namespace
 
-bool ChangeShows(unsigned mark)
+bool ChangeShows(unsigned mark, std::span<const DrawOrder::Entry> backToFront)
 {
-    static DrawOrder order;
     const Affine worldToScreen = Affine::From(Camera::WorldToScreen({0, 0}), 0, Vec2(1 / Camera::WorldUnitsPerPixel()));
-    const auto entries = order.Collect();
     // From the front, so that what lies under a graphic that fills the screen is never looked at.
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    for (auto entry = backToFront.rbegin(); entry != backToFront.rend(); ++entry) {
         if (entry->alpha >= FaintestAlpha && entry->object->ChangedUnder(mark)) {
             return true;
         }
