@@ -46,7 +46,12 @@ std::span<const DrawOrder::Entry> DrawOrder::Collect()
     }
     runs.back().end = met.size();
 
-    std::ranges::sort(runs, {}, [](const Run& run) { return std::tuple(run.layer, run.order, run.begin); });
+    const auto key = [](const Run& run) { return std::tuple(run.layer, run.order, run.begin); };
+    // Most scenes draw in the order in which they were met, and need no copy.
+    if (std::ranges::is_sorted(runs, {}, key)) {
+        return met;
+    }
+    std::ranges::sort(runs, {}, key);
     sorted.clear();
     for (const Run& run : runs) {
         sorted.insert(sorted.end(), met.data() + run.begin, met.data() + run.end);
