@@ -121,9 +121,26 @@ Rect ToRect(const PixelBox& box)
     return {float(box.x), float(box.y), float(box.width), float(box.height)};
 }
 
+/// Pixels at its rim are only partly covered. Looking into its textures for it is most of what describing a graphic
+/// costs, so a graphic that looks as it did keeps what was found, unless a picture of it was still on its way then, or
+/// a rounded corner might cut it off by a fraction of a pixel that its look does not hold.
+void FindSolid(const Drawable& drawable, Shown& shown, const Shown* last)
+{
+    if (last && last->solidHolds && last->graphic == shown.graphic && last->look == shown.look &&
+        last->seen == shown.seen && drawable.clip->radius == 0) {
+        shown.solid = last->solid;
+        shown.solidHolds = true;
+        return;
+    }
+    shown.solid = ToPixels(SolidPart(drawable)).Grown({-EdgePixels, -EdgePixels});
+    shown.solidHolds = std::ranges::all_of(drawable.mesh->stretches, [](const auto& stretch) {
+        return !stretch.texture || (!stretch.texture->IsUnread() && stretch.texture->PendingBytes() == 0);
+    });
+}
+
 } // namespace
 
-Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts)
+Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts, const Shown* last)
 {
     const GraphicMesh& mesh = *drawable.mesh;
     const Rect clip = ToPixels(drawable.clip->rect);
@@ -140,13 +157,12 @@ Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts)
     setting.Add(drawable.clip->rounded);
     setting.Add(drawable.clip->radius);
     shown.setting = setting.Value();
-    // Pixels at its rim are only partly covered.
-    shown.solid = ToPixels(SolidPart(drawable)).Grown({-EdgePixels, -EdgePixels});
     Fold look = setting;
     if (mesh.indices.size() < SmallestWithParts) {
         look.AddAll(mesh.vertices);
         look.AddAll(mesh.indices);
         shown.look = look.Value();
+        FindSolid(drawable, shown, last);
         return shown;
     }
     const std::size_t runLength = IndicesInAPart(mesh);
@@ -173,6 +189,7 @@ Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts)
     shown.partCount = static_cast<std::uint32_t>(parts.size() - shown.firstPart);
     shown.seen = ToPixels(Rect::Between(allMin, allMax)).Intersection(clip);
     shown.look = look.Value();
+    FindSolid(drawable, shown, last);
     return shown;
 }
 

@@ -33,10 +33,13 @@ struct Shown {
     std::uint32_t partCount = 0;
     /// Window pixels that it paints over whatever lies under them, perhaps none.
     Rect solid;
+    /// Its pictures were all at hand when `solid` was found, so that it holds for as long as the graphic looks alike.
+    bool solidHolds = false;
 };
 
-/// Adds its parts, if it is large enough to have them.
-Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts);
+/// Adds its parts, if it is large enough to have them. `last`, what the last frame showed of the same graphic, lends
+/// its solid part where the graphic looks just as it did.
+Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts, const Shown* last = nullptr);
 /// How many of its indices make one part, or 0 when it is compared whole.
 std::size_t IndicesInAPart(const GraphicMesh& mesh);
 /// What its parts from `first` to before `end` show: a graphic of which only those are drawn.

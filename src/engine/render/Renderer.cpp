@@ -140,10 +140,11 @@ private:
         }
         shown.clear();
         parts.clear();
-        for (const Drawable& drawable : visible) {
-            shown.push_back(Describe(drawable, parts));
-        }
         const bool fresh = !kept || kept->windowSize != windowSize || kept->apart != apart;
+        std::size_t next = 0;
+        for (const Drawable& drawable : visible) {
+            shown.push_back(Describe(drawable, parts, fresh ? nullptr : LastShown(drawable, next)));
+        }
         if (!fresh && scope == Scope::Changes) {
             damage.Compare(kept->shown, kept->parts, shown, parts);
             std::swap(kept->shown, shown);
@@ -154,6 +155,20 @@ private:
             parts = {};
         }
         return fresh;
+    }
+
+    /// What the last frame showed of the graphic, where the two frames show the same graphics in the same order but for
+    /// one here or there.
+    const Shown* LastShown(const Drawable& drawable, std::size_t& next) const
+    {
+        const auto& before = kept->shown;
+        for (std::size_t i = next; i < std::min(next + 2, before.size()); ++i) {
+            if (before[i].graphic == drawable.mesh) {
+                next = i + 1;
+                return &before[i];
+            }
+        }
+        return nullptr;
     }
 
     /// Whether the graphic at the front, from its first part there on, hides everything behind it, or the graphics in

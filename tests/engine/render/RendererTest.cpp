@@ -182,6 +182,19 @@ TEST_F(RendererTest, APictureReadOnFirstUseIsReadOnlyOnceShownAndThenShowsInThat
     EXPECT_EQ(first->PendingBytes(), 0u);
 }
 
+TEST_F(RendererTest, APictureReadOnFirstUseHidesWhatChangesUnderItOnceRead)
+{
+    constexpr int Side = 64;
+    const Bitmap opaque{Side, Side, std::vector<std::uint8_t>(std::size_t{4} * Side * Side, 255)};
+    auto under = Box({50, 50, 100, 100}).Add<Image>(Color::Hex(Red));
+    Box({0, 0, 200, 200}).Add<RawImage>(Texture::OnFirstUse({Side, Side}, [opaque] { return std::optional(opaque); }));
+    // The first frame finds the picture still being read, and so nothing solid in it.
+    engine->RunFrame();
+    engine->RunFrame();
+    under->SetColor(Color::Hex(Blue));
+    EXPECT_FALSE(engine->RunFrame()) << "drew " << Renderer::Changed().size() << " boxes under an opaque picture";
+}
+
 TEST_F(RendererTest, APictureThatCannotBeReadWhenFirstShownShowsClear)
 {
     Box({0, 0, 100, 100}).Add<RawImage>(Texture::OnFirstUse({64, 64}, [] { return std::optional<Bitmap>(); }));
