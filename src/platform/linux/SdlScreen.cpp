@@ -63,10 +63,20 @@ DeviceError NoGraphics()
     return DeviceError(fmt::format("Velmora needs OpenGL ES 3, which this machine does not offer: {}", SDL_GetError()));
 }
 
-/// The software rasteriser reads this when it loads, with the first window. Its own choice, a thread for every core,
-/// made a frame that drew little cost twice what it did on the main thread alone, in waking and waiting for them all.
-/// Two threads cost a small drawing no more than none, and draw a whole frame of 540x960 a third faster; a larger
-/// window gets more, so that its whole frames still fit in one at 60 a second. A value set by the user stays.
+/// The software rasteriser reads this once, as it loads with the first window, and keeps it: a frame cannot choose
+/// its own count. So this is the count that costs least while the busiest screens still draw each frame within a
+/// sixtieth of a second. The rasteriser's own choice, a thread for every core, made a frame that drew little cost
+/// twice what it did on the main thread alone, in waking and waiting for them all.
+///
+/// Timed frame by frame at 540x960, from the start of a frame's update to the end of its present: on the main thread
+/// alone the story's rain costs about a sixth less than on two threads, but up to half the frames of its first step
+/// then take longer than 16.7 ms, and with one thread a fifth or more of them do. Two threads keep them near 11 ms
+/// and under 16.7; each thread past two costs the rain about a tenth more. At 720x1600 the same step needs five: with
+/// three or four, some of its frames ran past 16.7 ms again. Hence a thread for about every quarter of a million
+/// pixels, and never fewer than two. The win screen's zoom, which redraws most of the window every frame, runs past
+/// 16.7 ms in many frames on two threads at 540x960 and fits from three on, but three would cost the rain its tenth
+/// on every frame. At 1080x1920 no count kept every frame of the rain's first step within 16.7 ms, as the main
+/// thread's own share grows with the window. A value set by the user stays.
 void ChooseRasteriserThreads(PixelSize size)
 {
     const long pixels = long{size.width} * size.height;
