@@ -216,12 +216,12 @@ private:
         planStarts.push_back(layers.Planned().size());
         int calls = 0;
         for (std::size_t i = 0; i < apart.size(); ++i) {
+            const auto pieces = layers.Planned().subspan(planStarts[i], planStarts[i + 1] - planStarts[i]);
             if (!showsBehind[i]) {
                 Gpu::Scissor(ToRect(apart[i]));
                 Gpu::Clear(Bare);
             }
-            for (const BoxLayers::Piece& piece :
-                 layers.Planned().subspan(planStarts[i], planStarts[i + 1] - planStarts[i])) {
+            for (const BoxLayers::Piece& piece : pieces) {
                 layers.AddTo(batcher, piece);
                 calls += batcher.Submit(piece.rect);
             }
@@ -285,14 +285,23 @@ private:
                 return calls;
             }
         }
+        const auto pieces = layers.Plan({first, 0}, within);
         Gpu::Scissor(within);
-        Gpu::Clear(Bare);
+        if (!AllCovered(pieces)) {
+            Gpu::Clear(Bare);
+        }
         int calls = 0;
-        for (const BoxLayers::Piece& piece : layers.Plan({first, 0}, within)) {
+        for (const BoxLayers::Piece& piece : pieces) {
             layers.AddTo(batcher, piece);
             calls += batcher.Submit(piece.rect);
         }
         return calls;
+    }
+
+    /// Whether each piece starts from an opaque cover, so that whatever lay under a box is painted over anyway.
+    static bool AllCovered(std::span<const BoxLayers::Piece> pieces)
+    {
+        return std::ranges::all_of(pieces, [](const BoxLayers::Piece& piece) { return piece.covered; });
     }
 
     /// Under a backdrop, it comes in place of what it keeps; elsewhere a box starts bare.

@@ -379,6 +379,19 @@ std::function<void(int)> ASkyGrowingOverAScene()
     return GrowingOverAScene(true);
 }
 
+/// Nothing opaque lies behind some of what moves, so a box must start bare there: a faint square slides from the bare
+/// window onto a picture, and a box round it lies partly over each.
+std::function<void(int)> OverTheBareWindow()
+{
+    for (const auto& child : SceneObject::Stage().Children()) {
+        child->SetActive(false);
+    }
+    Picture({560, 560, 260, 260});
+    auto& faint = PixelTest::Box({250, 420, 400, 400});
+    faint.Add<Image>(Color::Hex(PixelTest::Green).WithAlpha(0.5f));
+    return [&faint](int step) { faint.AnchorBottomLeft(Vec2(250 + step * 31, 420 + step * 17)); };
+}
+
 const std::vector<std::pair<std::string, Scene>> Scenes{
     {"Drag", Drag},
     {"Tweens", Tweens},
@@ -398,6 +411,7 @@ const std::vector<std::pair<std::string, Scene>> Scenes{
     {"ShapesOfAPicture", ShapesOfAPicture},
     {"ShapesGrowingOverAScene", ShapesGrowingOverAScene},
     {"ASkyGrowingOverAScene", ASkyGrowingOverAScene},
+    {"OverTheBareWindow", OverTheBareWindow},
 };
 
 /// A scene, and whether the frame is kept on a framebuffer of the renderer's own.
