@@ -389,8 +389,9 @@ void Damage::Add(const Rect& windowPixels)
     }
 }
 
-/// Two boxes that overlap become one where that covers no more than the two did; past the most boxes, the new one
-/// joins the one that it grows least.
+/// Two boxes that overlap become one where that covers no more than the two did; past the most boxes, the two that
+/// joining grows least become one, the new one or two others: what changes in a few places apart is not drawn in one
+/// box round them all because it came last.
 void Damage::Join(PixelBox box)
 {
     for (bool merged = true; merged;) {
@@ -405,22 +406,31 @@ void Damage::Join(PixelBox box)
             }
         }
     }
-    if (boxes.size() < MostBoxes + BoxesAroundAHole * std::min(holes.size(), MostHoles)) {
-        boxes.push_back(box);
+    const bool full = boxes.size() >= MostBoxes + BoxesAroundAHole * std::min(holes.size(), MostHoles);
+    boxes.push_back(box);
+    if (!full) {
         return;
     }
-    const auto growth = [&](const PixelBox& other) {
-        const Rect joined = Union(other, box);
+    const auto growth = [&](const PixelBox& a, const PixelBox& b) {
+        const Rect joined = Union(a, b);
         double hidden = 0;
         for (const Rect& hole : holes) {
             const Rect overlap = hole.Intersection(joined);
             hidden += overlap.IsEmpty() ? 0 : double(overlap.width) * overlap.height;
         }
-        return double(joined.width) * joined.height - double(AreaOf(other)) + HiddenPixelCost * hidden;
+        return double(joined.width) * joined.height - double(AreaOf(a)) - double(AreaOf(b)) + HiddenPixelCost * hidden;
     };
-    auto& nearest = *std::ranges::min_element(boxes, {}, growth);
-    const PixelBox joined = ToBox(Union(nearest, box));
-    boxes.erase(boxes.begin() + (&nearest - boxes.data()));
+    std::pair<std::size_t, std::size_t> least{0, 1};
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            if (growth(boxes[a], boxes[b]) < growth(boxes[least.first], boxes[least.second])) {
+                least = {a, b};
+            }
+        }
+    }
+    const PixelBox joined = ToBox(Union(boxes[least.first], boxes[least.second]));
+    boxes.erase(boxes.begin() + std::ptrdiff_t(least.second));
+    boxes.erase(boxes.begin() + std::ptrdiff_t(least.first));
     Join(joined);
 }
 
