@@ -24,6 +24,10 @@ constexpr float EdgePixels = 1;
 constexpr std::size_t SmallestWithParts = 12;
 constexpr std::size_t TrianglesInAPart = 2;
 constexpr std::size_t MostParts = 256;
+constexpr std::size_t IndicesInAQuad = 6;
+/// In window pixels: a part smaller than this is taken to paint all over its bounds, as looking into it would cost more
+/// than it could leave out.
+constexpr float SmallestInked = 48 * 48;
 /// A pixel that a cover hides costs a box that takes it in about as much again as any other, for what the cover
 /// draws over it.
 constexpr double HiddenPixelCost = 4;
@@ -140,7 +144,7 @@ void FindSolid(const Drawable& drawable, Shown& shown, const Shown* last)
 
 } // namespace
 
-Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts, const Shown* last)
+Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts, InkMap& inks, const Shown* last)
 {
     const GraphicMesh& mesh = *drawable.mesh;
     const Rect clip = ToPixels(drawable.clip->rect);
@@ -181,7 +185,20 @@ Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts, const Sh
             min = glm::min(min, position);
             max = glm::max(max, position);
         }
-        parts.push_back({part.Value(), ToPixels(Rect::Between(min, max)).Intersection(clip)});
+        ShownPart found{part.Value(), ToPixels(Rect::Between(min, max)).Intersection(clip)};
+        // A large quad is often mostly clear, as a group of clouds is.
+        if (runLength == IndicesInAQuad && found.seen.width * found.seen.height >= SmallestInked) {
+            const std::size_t count = inks.Places(LayQuad(drawable, first), found.inked);
+            for (Rect& place : std::span(found.inked).first(count)) {
+                place = place.Intersection(found.seen);
+            }
+            // None, when it paints nothing: then its bounds are left empty too.
+            found.inkedCount = static_cast<std::uint8_t>(count);
+            if (count == 0) {
+                found.seen = {};
+            }
+        }
+        parts.push_back(found);
         allMin = glm::min(allMin, min);
         allMax = glm::max(allMax, max);
         look.Add(parts.back().look);
@@ -357,8 +374,12 @@ bool Damage::AddChangedParts(const Place& before, const Place& now)
     std::int64_t area = 0;
     for (std::size_t i = 0; i < freshParts.size(); ++i) {
         if (oldParts[i].look != freshParts[i].look || oldParts[i].seen != freshParts[i].seen) {
-            changes.push_back({oldParts[i].seen, true, before.index});
-            changes.push_back({freshParts[i].seen, false, now.index});
+            for (const Rect& place : oldParts[i].Places()) {
+                changes.push_back({place, true, before.index});
+            }
+            for (const Rect& place : freshParts[i].Places()) {
+                changes.push_back({place, false, now.index});
+            }
             firstChanged = firstChanged.value_or(static_cast<std::uint32_t>(i));
             area += std::int64_t(freshParts[i].seen.width * freshParts[i].seen.height);
         }

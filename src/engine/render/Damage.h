@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/Maths.h"
+#include "engine/render/Solid.h"
 #include "platform/Window.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -18,6 +20,16 @@ struct GraphicMesh;
 struct ShownPart {
     std::uint64_t look;
     Rect seen;
+    /// Where in `seen` it may paint, when it is known to paint only there: a sprite of a few clouds apart paints little
+    /// between them.
+    std::array<Rect, InkMap::MostPlaces> inked{};
+    std::uint8_t inkedCount = 0;
+
+    /// Where it may paint.
+    std::span<const Rect> Places() const
+    {
+        return inkedCount == 0 ? std::span(&seen, 1) : std::span(inked).first(inkedCount);
+    }
 };
 
 /// What a frame showed of one graphic: enough to tell whether the next shows it alike.
@@ -37,9 +49,9 @@ struct Shown {
     bool solidHolds = false;
 };
 
-/// Adds its parts, if it is large enough to have them. `last`, what the last frame showed of the same graphic, lends
-/// its solid part where the graphic looks just as it did.
-Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts, const Shown* last = nullptr);
+/// Adds its parts, if it is large enough to have them, looking up in `inks` where the large ones paint. `last`, what
+/// the last frame showed of the same graphic, lends its solid part where the graphic looks just as it did.
+Shown Describe(const Drawable& drawable, std::vector<ShownPart>& parts, InkMap& inks, const Shown* last = nullptr);
 /// How many of its indices make one part, or 0 when it is compared whole.
 std::size_t IndicesInAPart(const GraphicMesh& mesh);
 /// What its parts from `first` to before `end` show: a graphic of which only those are drawn.
@@ -63,8 +75,8 @@ Vec2 ToPixels(Vec2 screenPosition);
 /// keeps its colour.
 class Damage {
 public:
-    /// Past this many, a new box joins the one that it grows least, counting what a cover hides there as dear; a few
-    /// more are kept around such a cover.
+    /// Past this many, the two boxes that joining grows least become one, counting what a cover hides there as dear; a
+    /// few more are kept around such a cover.
     static constexpr std::size_t MostBoxes = 6;
 
     /// Empties it; boxes are kept inside `limits`.

@@ -143,7 +143,7 @@ private:
         const bool fresh = !kept || kept->windowSize != windowSize || kept->apart != apart;
         std::size_t next = 0;
         for (const Drawable& drawable : visible) {
-            shown.push_back(Describe(drawable, parts, fresh ? nullptr : LastShown(drawable, next)));
+            shown.push_back(Describe(drawable, parts, inks, fresh ? nullptr : LastShown(drawable, next)));
         }
         if (!fresh && scope == Scope::Changes) {
             damage.Compare(kept->shown, kept->parts, shown, parts);
@@ -412,6 +412,7 @@ private:
     std::vector<Drawable> visible;
     std::vector<Shown> shown;
     std::vector<ShownPart> parts;
+    InkMap inks;
     /// The damage over a backdrop, in boxes that do not overlap, and whether each shows the backdrop.
     std::vector<PixelBox> apart;
     std::vector<bool> showsBehind;

@@ -44,6 +44,19 @@ constexpr std::size_t SlicesOfASprite = 9;
 /// Of a strip's area, for rounding where slices meet.
 constexpr float AreaTolerance = 1.0f / 65536;
 
+/// Around the corners of `rect` carried through `map`, an affine mapping.
+template <class Map>
+Rect AroundCorners(const Rect& rect, const Map& map)
+{
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner : {rect.Min(), rect.Max(), Vec2(rect.x, rect.Max().y), Vec2(rect.Max().x, rect.y)}) {
+        min = glm::min(min, map(corner));
+        max = glm::max(max, map(corner));
+    }
+    return Rect::Between(min, max);
+}
+
 /// The first of the four corners of the quad whose six indices start at `first`, if they make one.
 std::optional<std::uint32_t> QuadCorner(const GraphicMesh& mesh, std::size_t first)
 {
@@ -252,6 +265,10 @@ LaidQuad LayQuad(const Drawable& drawable, std::size_t first)
     quad.perX = (texelsAcross * up.y - texelsUp * across.y) / determinant;
     quad.perY = (texelsUp * across.x - texelsAcross * up.x) / determinant;
     quad.origin = vertex(0).uv * size - quad.perX * at[0].x - quad.perY * at[0].y;
+    quad.texels = Rect::Between(glm::min(glm::min(vertex(0).uv, vertex(1).uv), glm::min(vertex(2).uv, vertex(3).uv)),
+                                glm::max(glm::max(vertex(0).uv, vertex(1).uv), glm::max(vertex(2).uv, vertex(3).uv)));
+    quad.texels = {quad.texels.x * size.x, quad.texels.y * size.y, quad.texels.width * size.x,
+                   quad.texels.height * size.y};
     // A device may reckon the span of a turned pixel as the sum of its sides.
     const bool turned = quad.perX.y != 0 || quad.perY.x != 0;
     quad.span =
@@ -274,19 +291,152 @@ Paints QuadPaints(const LaidQuad& quad, const Rect& box)
     if (!quad.texture) {
         return holdsTheBox ? Paints::Everything : Paints::Some;
     }
-    const auto texelAt = [&](Vec2 pixel) { return quad.origin + quad.perX * pixel.x + quad.perY * pixel.y; };
-    Vec2 min(std::numeric_limits<float>::max());
-    Vec2 max(std::numeric_limits<float>::lowest());
-    for (const Vec2 pixel :
-         {inside.Min(), inside.Max(), Vec2(inside.x, inside.Max().y), Vec2(inside.Max().x, inside.y)}) {
-        min = glm::min(min, texelAt(pixel));
-        max = glm::max(max, texelAt(pixel));
-    }
-    const Rect texels = Rect::Between(min, max);
+    const Rect texels =
+        AroundCorners(inside, [&](Vec2 pixel) { return quad.origin + quad.perX * pixel.x + quad.perY * pixel.y; });
     if (quad.texture->IsClearOver(texels, quad.span)) {
         return Paints::Nothing;
     }
     return holdsTheBox && quad.texture->IsOpaqueOver(texels, quad.span) ? Paints::Everything : Paints::Some;
+}
+
+namespace {
+
+/// `texels` with each side moved in as far as the strip that it leaves behind is wholly clear, or empty where all of it
+/// is.
+Rect Tightened(const LaidQuad& quad, const Rect& texels)
+{
+    const auto clear = [&](const Rect& strip) { return quad.texture->IsClearOver(strip, quad.span); };
+    if (clear(texels)) {
+        return {};
+    }
+    Rect inked = texels;
+    for (int side = 0; side < 4; ++side) {
+        const auto strip = [&](float depth) {
+            switch (side) {
+            case 0:
+                return Rect{inked.x, inked.y, depth, inked.height};
+            case 1:
+                return Rect{inked.Max().x - depth, inked.y, depth, inked.height};
+            case 2:
+                return Rect{inked.x, inked.y, inked.width, depth};
+            default:
+                return Rect{inked.x, inked.Max().y - depth, inked.width, depth};
+            }
+        };
+        // A deeper strip holds a shallower, so the deepest clear one is found by halving.
+        const float room = side < 2 ? inked.width : inked.height;
+        float reached = 0;
+        for (float step = std::exp2(std::ceil(std::log2(std::max(room, 1.0f)))); step >= 1; step /= 2) {
+            if (reached + step < room && clear(strip(reached + step))) {
+                reached += step;
+            }
+        }
+        const Rect left = strip(reached);
+        inked = side == 0   ? Rect::Between({left.Max().x, inked.y}, inked.Max())
+                : side == 1 ? Rect::Between(inked.Min(), {left.x, inked.Max().y})
+                : side == 2 ? Rect::Between({inked.x, left.Max().y}, inked.Max())
+                            : Rect::Between(inked.Min(), {inked.Max().x, left.y});
+    }
+    return inked;
+}
+
+/// In texels: the strips looked at for a clear gap, each as wide as a square of the texture's map of clear squares.
+constexpr float GapStrip = 8;
+/// Of what is inked across: a gap narrower than this, such as between strokes of rain, is not split at, as each place
+/// apart may become a box that costs calls of its own for little that it leaves out.
+constexpr float SmallestGapShare = 0.25f;
+
+/// The widest run of wholly clear strips across `texels`, from its start to its end along x (`axis` 0) or y.
+std::pair<float, float> WidestGap(const LaidQuad& quad, const Rect& texels, int axis)
+{
+    const float from = axis == 0 ? texels.x : texels.y;
+    const float to = axis == 0 ? texels.Max().x : texels.Max().y;
+    std::pair<float, float> widest{from, from};
+    float start = from;
+    bool open = false;
+    for (float at = from; at < to; at += GapStrip) {
+        const float end = std::min(to, at + GapStrip);
+        const Rect strip = axis == 0 ? Rect::Between({at, texels.y}, {end, texels.Max().y})
+                                     : Rect::Between({texels.x, at}, {texels.Max().x, end});
+        if (!quad.texture->IsClearOver(strip, quad.span)) {
+            open = false;
+            continue;
+        }
+        start = open ? start : at;
+        open = true;
+        if (end - start > widest.second - widest.first) {
+            widest = {start, end};
+        }
+    }
+    return widest;
+}
+
+/// Adds the inked parts of `texels`, split where a clear gap runs across them, to `into`; tells how many.
+std::size_t AddInked(const LaidQuad& quad, const Rect& texels, std::span<Rect> into)
+{
+    const Rect inked = Tightened(quad, texels);
+    if (inked.IsEmpty()) {
+        return 0;
+    }
+    if (into.size() > 1) {
+        const auto across = WidestGap(quad, inked, 0);
+        const auto up = WidestGap(quad, inked, 1);
+        const bool alongX = across.second - across.first >= up.second - up.first;
+        const auto [gapStart, gapEnd] = alongX ? across : up;
+        if (gapEnd - gapStart >= SmallestGapShare * (alongX ? inked.width : inked.height)) {
+            const Rect before = alongX ? Rect::Between(inked.Min(), {gapStart, inked.Max().y})
+                                       : Rect::Between(inked.Min(), {inked.Max().x, gapStart});
+            const Rect after =
+                alongX ? Rect::Between({gapEnd, inked.y}, inked.Max()) : Rect::Between({inked.x, gapEnd}, inked.Max());
+            const std::size_t first = AddInked(quad, before, into.first(into.size() - 1));
+            return first + AddInked(quad, after, into.subspan(first));
+        }
+    }
+    into[0] = inked;
+    return 1;
+}
+
+} // namespace
+
+std::size_t InkMap::Hash::operator()(const Key& key) const
+{
+    std::size_t hash = key.revision;
+    for (const float value : {key.texels.x, key.texels.y, key.texels.width, key.texels.height, key.span}) {
+        hash = hash * 31 + std::hash<float>{}(value);
+    }
+    return hash;
+}
+
+std::size_t InkMap::Places(const LaidQuad& quad, std::span<Rect, MostPlaces> into)
+{
+    const float determinant = quad.perX.x * quad.perY.y - quad.perY.x * quad.perX.y;
+    if (!quad.lookedInto || !quad.texture || determinant == 0) {
+        into[0] = quad.place;
+        return 1;
+    }
+    // Textures come and go, and each new picture has a revision of its own, so the oldest are let go now and then.
+    constexpr std::size_t MostRemembered = 4096;
+    if (found.size() > MostRemembered) {
+        found.clear();
+    }
+    const Key key{quad.texture->Revision(), quad.texels, quad.span};
+    auto known = found.find(key);
+    if (known == found.end()) {
+        Inked inked{};
+        inked.count = AddInked(quad, quad.texels, inked.places);
+        known = found.emplace(key, inked).first;
+    }
+    // Back to the window through the inverse of the texels' own mapping.
+    const auto pixelAt = [&](Vec2 texel) {
+        const Vec2 from = texel - quad.origin;
+        return Vec2(from.x * quad.perY.y - from.y * quad.perY.x, from.y * quad.perX.x - from.x * quad.perX.y) /
+               determinant;
+    };
+    const auto& [places, count] = known->second;
+    for (std::size_t i = 0; i < count; ++i) {
+        into[i] = AroundCorners(places[i], pixelAt).Intersection(quad.place);
+    }
+    return count;
 }
 
 Rect SolidPart(const Drawable& drawable)

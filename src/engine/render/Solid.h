@@ -2,6 +2,11 @@
 
 #include "engine/render/Batcher.h"
 
+#include <array>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+
 namespace velmora {
 
 /// What is drawn fainter than this leaves no mark.
@@ -31,6 +36,8 @@ struct LaidQuad {
     Vec2 perX{0, 0};
     Vec2 perY{0, 0};
     float span = 0;
+    /// Around its corners, in its texture's pixels.
+    Rect texels;
     /// Whether it is a quad drawn by the renderer's own shaders from a texture of colour, or from none; else all that
     /// is known is where it may paint.
     bool lookedInto = false;
@@ -41,6 +48,37 @@ struct LaidQuad {
 LaidQuad LayQuad(const Drawable& drawable, std::size_t first);
 /// What it paints in `box`, in window pixels.
 Paints QuadPaints(const LaidQuad& quad, const Rect& box);
+/// Where quads ink their textures: in window pixels, rectangles that hold every pixel where one may paint, only around
+/// the parts of its texture that are not wholly clear, as a sprite of a few clouds apart is drawn mostly clear. What
+/// each part of a texture inks is remembered, as the quads of a picture keep their texels from frame to frame while
+/// they move, and working it out again for its still sky every frame would cost more than it saves.
+class InkMap {
+public:
+    static constexpr std::size_t MostPlaces = 4;
+
+    /// Writes at most `MostPlaces` of them for a quad looked into, else its place; none when it paints nothing. Tells
+    /// how many.
+    std::size_t Places(const LaidQuad& quad, std::span<Rect, MostPlaces> into);
+
+private:
+    struct Key {
+        std::uint32_t revision;
+        Rect texels;
+        float span;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const;
+    };
+    /// In texels.
+    struct Inked {
+        std::array<Rect, MostPlaces> places;
+        std::size_t count;
+    };
+
+    std::unordered_map<Key, Inked, Hash> found;
+};
 /// Whether it is solid and fills the whole screen, so that nothing drawn before it shows.
 bool HidesTheScreen(const Drawable& drawable);
 

@@ -379,6 +379,62 @@ std::function<void(int)> ASkyGrowingOverAScene()
     return GrowingOverAScene(true);
 }
 
+/// Two soft clouds at the ends of a picture that is clear between them.
+Bitmap TwoClouds()
+{
+    constexpr int Width = 128;
+    constexpr int Height = 32;
+    constexpr float Radius = 14;
+    Bitmap bitmap{Width, Height, std::vector<std::uint8_t>(std::size_t{4} * Width * Height, 0)};
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const Vec2 at = Vec2(x, y) + 0.5f;
+            const float near = std::min(Length(at - Vec2(16, 16)), Length(at - Vec2(112, 16)));
+            const auto alpha = std::uint8_t(std::lround(Clamp01((Radius - near) / 4) * 255));
+            std::fill_n(&bitmap.pixels[std::size_t{4} * (y * Width + x)], 4, alpha);
+        }
+    }
+    return bitmap;
+}
+
+/// A mesh of a few shapes, as a picture's skeleton is: one sprite of two clouds far apart that drifts a little in each
+/// step, and small shapes that move about below it, more of them than the boxes a frame is drawn in.
+class Clouds : public MeshModifier {
+public:
+    static constexpr int Movers = 8;
+
+    void ModifyMesh(Mesh& mesh) override
+    {
+        const Rect whole = mesh.Bounds();
+        mesh.vertices.clear();
+        mesh.indices.clear();
+        const Vec2 drift(float(step) * 0.35f, float(step) * 0.1f);
+        mesh.AddQuad({whole.x + drift.x, whole.Max().y - 200 + drift.y, whole.width, 160}, WholeTexture,
+                     Color::White());
+        for (int i = 0; i < Movers; ++i) {
+            const Vec2 home(whole.x + float(i % 4) * whole.width / 4, whole.y + float(i / 4) * 400);
+            const Vec2 shift(float((step + i) * 17 % 60), float((step * 3 + i) * 13 % 50));
+            mesh.AddQuad({home.x + shift.x, home.y + shift.y, 90, 70}, {0, 0, 0.125f, 1}, Color::White());
+        }
+    }
+    void Show(int next)
+    {
+        step = next;
+        SetMeshDirty();
+    }
+
+private:
+    int step = 0;
+};
+
+std::function<void(int)> CloudsApart()
+{
+    auto& box = PixelTest::Box({100, 500, 880, 1000});
+    box.Add<RawImage>(Texture::FromBitmap(TwoClouds()));
+    const auto clouds = box.Add<Clouds>();
+    return [clouds](int step) { clouds->Show(step); };
+}
+
 /// Nothing opaque lies behind some of what moves, so a box must start bare there: a faint square slides from the bare
 /// window onto a picture, and a box round it lies partly over each.
 std::function<void(int)> OverTheBareWindow()
@@ -411,6 +467,7 @@ const std::vector<std::pair<std::string, Scene>> Scenes{
     {"ShapesOfAPicture", ShapesOfAPicture},
     {"ShapesGrowingOverAScene", ShapesGrowingOverAScene},
     {"ASkyGrowingOverAScene", ASkyGrowingOverAScene},
+    {"CloudsApart", CloudsApart},
     {"OverTheBareWindow", OverTheBareWindow},
 };
 
@@ -475,7 +532,8 @@ INSTANTIATE_TEST_SUITE_P(, PartialRedrawTest,
                                     (std::get<1>(info.param) ? "OnAFramebufferOfItsOwn" : "OnTheWindows");
                          });
 
-/// A panel in front of rain, and a part of it that the boxes drawn must leave out while nothing on it changes.
+/// A scene, and a part of the screen that the boxes drawn must leave out, as nothing changes there: on a panel in front
+/// of rain, or between two clouds of one sprite.
 struct PanelCase {
     const char* name;
     std::function<void(int)> (*scene)();
@@ -516,7 +574,8 @@ TEST_P(RainBehindAPanelTest, IsDrawnAroundThePanel)
 INSTANTIATE_TEST_SUITE_P(, RainBehindAPanelTest,
                          testing::Values(PanelCase{"PlainMiddle", RainBehindAPanel, {400, 850, 200, 200}},
                                          PanelCase{"RoundPanelsTopEdge", RainBehindARoundPanel, {150, 1150, 780, 25}},
-                                         PanelCase{"RoundPanelsLowerEdge", RainBehindARoundPanel, {150, 720, 780, 25}}),
+                                         PanelCase{"RoundPanelsLowerEdge", RainBehindARoundPanel, {150, 720, 780, 25}},
+                                         PanelCase{"BetweenCloudsApart", CloudsApart, {350, 1320, 380, 150}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
