@@ -18,6 +18,8 @@ struct Drawable {
     Color tint;
     /// It hides all that lies under its bounds.
     bool isSolid;
+    /// What lies behind it is kept while it moves: see `Graphic::carried`.
+    bool carried = false;
 };
 
 /// Gathers a frame's triangles, back to front, into few draw calls.

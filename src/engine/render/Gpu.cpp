@@ -267,6 +267,15 @@ void Gpu::ShowBackdrop(const PixelBox& box)
     glBindFramebuffer(GL_FRAMEBUFFER, state->screen);
 }
 
+void Gpu::KeepOnBackdrop(const PixelBox& box)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, state->screen);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, state->backdrop);
+    glDisable(GL_SCISSOR_TEST);
+    Copy(box);
+    glBindFramebuffer(GL_FRAMEBUFFER, state->screen);
+}
+
 void Gpu::ShowScreen(std::span<const PixelBox> boxes)
 {
     if (!state->screen) {

@@ -70,6 +70,9 @@ void KeepBackdrop(std::optional<Vec2i> size);
 void TargetBackdrop(const Rect& viewport);
 /// Copies a box of the backdrop, unchanged, into the same place of the screen, and leaves the screen the target.
 void ShowBackdrop(const PixelBox& box);
+/// The other way: copies a box of the screen, unchanged, into the same place of the backdrop, and leaves the screen
+/// the target.
+void KeepOnBackdrop(const PixelBox& box);
 
 /// These two leave nothing scissored. The screen's viewport reaches past the window, so that whatever is drawn on it
 /// must be scissored to the window.

@@ -7,6 +7,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/BoxLayers.h"
 #include "engine/render/Damage.h"
+#include "engine/render/KeptBehind.h"
 #include "engine/render/Solid.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/GlyphAtlas.h"
@@ -56,6 +57,7 @@ public:
     {
         Gpu::Use();
         uploadsLeft = uploadBudget;
+        overKeptBehind = false;
         FindVisible(backToFront);
         const bool fresh = FindChanges(scope) || scope != Scope::Changes;
         if (!fresh && damage.Boxes().empty()) {
@@ -76,8 +78,12 @@ public:
         if (scope == Scope::AllOnce) {
             backdrop.Forget();
         }
+        const auto carried = scope == Scope::Changes && !front ? FirstCarried() : std::nullopt;
+        FollowCarried(carried, fresh, scope);
         if (front) {
             backdrop.Update(visible, kept->shown, kept->parts, batcher, Bare);
+        } else if (carried) {
+            Gpu::KeepBackdrop(window);
         } else if (scope != Scope::All) {
             Gpu::KeepBackdrop(std::nullopt);
         }
@@ -97,6 +103,9 @@ public:
         if (front) {
             return PaintOverBackdrop(*front);
         }
+        if (carried) {
+            return PaintOverKeptBehind(*carried);
+        }
         // Each box from what lies at its back there, so that what one box hides another still draws.
         for (const PixelBox& box : damage.Boxes()) {
             calls += PaintBox(ToRect(box), SplitsOfABox);
@@ -104,11 +113,15 @@ public:
         return calls;
     }
 
-    std::span<const PixelBox> Changed() const { return damage.Boxes(); }
+    std::span<const PixelBox> Changed() const
+    {
+        return overKeptBehind ? std::span<const PixelBox>(apart) : damage.Boxes();
+    }
     void Forget()
     {
         kept.reset();
         backdrop.Forget();
+        keptBehind.Forget();
     }
     void KeepApart(bool apart) { keepApart = apart; }
 
@@ -261,6 +274,86 @@ private:
         }
     }
 
+    /// Where the first graphic carried is, if one is and anything lies behind it.
+    std::optional<std::size_t> FirstCarried() const
+    {
+        const auto found = std::ranges::find_if(visible, &Drawable::carried);
+        return found == visible.begin() || found == visible.end() ? std::nullopt
+                                                                  : std::optional(std::size_t(found - visible.begin()));
+    }
+
+    /// What is kept behind a carried graphic was drawn on the screen as it is now; it stays while the graphic is
+    /// carried, through frames drawn whole and pictures taken between frames, as long as what lies behind is the same.
+    /// Frames that are all drawn whole do not follow what changes behind.
+    void FollowCarried(std::optional<std::size_t> carried, bool fresh, Scope scope)
+    {
+        if (scope == Scope::AllOnce || (fresh && scope == Scope::Changes)) {
+            keptBehind.Forget();
+        }
+        if (carried) {
+            keptBehind.Follow(kept->shown, kept->parts, *carried, Snapped(Screen::Viewport()));
+        } else if (scope == Scope::Changes) {
+            keptBehind.Forget();
+        }
+    }
+
+    /// Each box from the graphic carried on, over what lies behind it: copied from where that is kept, or, where it is
+    /// not yet, drawn on the screen and kept from there. As over a backdrop, every copy comes before anything in front
+    /// is drawn, so the boxes must not overlap.
+    int PaintOverKeptBehind(std::size_t place)
+    {
+        overKeptBehind = true;
+        apart.clear();
+        for (const PixelBox& box : damage.Boxes()) {
+            AddApart(keptBehind.Grown(box), 0);
+        }
+        showsBehind.clear();
+        for (const PixelBox& box : apart) {
+            showsBehind.push_back(!keptBehind.Holds(box));
+        }
+        int calls = 0;
+        if (std::ranges::find(showsBehind, true) != showsBehind.end()) {
+            const auto back = std::span<const Drawable>(visible).first(place);
+            backLayers.Lay(back);
+            for (std::size_t i = 0; i < apart.size(); ++i) {
+                if (showsBehind[i]) {
+                    calls += PaintBack(ToRect(apart[i]), place);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < apart.size(); ++i) {
+            if (showsBehind[i]) {
+                Gpu::KeepOnBackdrop(apart[i]);
+                keptBehind.Keep(apart[i]);
+            } else {
+                Gpu::ShowBackdrop(apart[i]);
+            }
+        }
+        for (const PixelBox& box : apart) {
+            const Rect within = ToRect(box);
+            for (const BoxLayers::Piece& piece :
+                 layers.Plan({std::max(place, FirstUnhidden(kept->shown, within)), 0}, within)) {
+                layers.AddTo(batcher, piece);
+                calls += batcher.Submit(piece.rect);
+            }
+        }
+        return calls;
+    }
+
+    /// What lies behind the graphic at `place` in `within`, as a box is drawn.
+    int PaintBack(const Rect& within, std::size_t place)
+    {
+        Gpu::Scissor(within);
+        Gpu::Clear(Bare);
+        int calls = 0;
+        const std::size_t first = FirstUnhidden(std::span<const Shown>(kept->shown).first(place), within);
+        for (const BoxLayers::Piece& piece : backLayers.Plan({first, 0}, within)) {
+            backLayers.AddTo(batcher, piece);
+            calls += batcher.Submit(piece.rect);
+        }
+        return calls;
+    }
+
     /// Where no backdrop is kept, a box that a solid part holds but for a rim, such as a picture's sky whose edge its
     /// filter blends with what lies beside it in an atlas, is drawn as the part held and the strips around it.
     int PaintBox(const Rect& within, int splitsLeft)
@@ -381,6 +474,7 @@ private:
         }
         auto& drawable = visible.emplace_back(&mesh, graphic.GetMaterial().get(), &entry.clip, toScreen, bounds, tint);
         drawable.isSolid = IsSolid(drawable);
+        drawable.carried = graphic.carried;
     }
 
     /// False when one has to wait for a later frame.
@@ -421,6 +515,11 @@ private:
     std::optional<Kept> kept;
     Damage damage;
     Backdrop backdrop;
+    KeptBehind keptBehind;
+    /// What lies behind a carried graphic, laid when some of it is to be drawn.
+    BoxLayers backLayers;
+    /// Whether the last frame was drawn over what is kept behind a carried graphic, in the boxes of `apart`.
+    bool overKeptBehind = false;
     bool keepApart = false;
     Affine worldToScreen;
     float pixelScale = 1;

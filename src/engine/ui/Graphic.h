@@ -31,6 +31,9 @@ public:
     bool raycastTarget = false;
     /// How far beyond its rectangle they do.
     Insets raycastPadding;
+    /// Set while it is carried about over a still scene, as a dragged piece is: what lies behind it is then kept apart,
+    /// so that each frame copies that back where it moves and draws no more than it and what lies in front of it.
+    bool carried = false;
     /// Raised when `PreferredSize` may give something new.
     Event<> onPreferredSizeChanged;
 

@@ -448,8 +448,30 @@ std::function<void(int)> OverTheBareWindow()
     return [&faint](int step) { faint.AnchorBottomLeft(Vec2(250 + step * 31, 420 + step * 17)); };
 }
 
+/// A piece carried over scenery of a few layers and under a panel, a little further in each step and now and then back
+/// over a picture behind it that moves between its visits; once it is let go, and picked up again.
+std::function<void(int)> CarriedOverAScene()
+{
+    for (const auto colour : {PixelTest::Green, PixelTest::White, PixelTest::Red}) {
+        PixelTest::Box({0, 0, 1080, 1920}).Add<Image>(Color::Hex(colour).WithAlpha(0.2f));
+    }
+    auto& walker = Picture({420, 380, 150, 150});
+    auto& piece = PixelTest::Box({100, 100, 160, 160});
+    const auto image = piece.Add<Image>(Sprite::FromTexture(Texture::FromBitmap(PixelTest::Quarters(32))));
+    image->carried = true;
+    PixelTest::Box({300, 300, 300, 150}).Add<Image>(Color::Hex(PixelTest::Blue).WithAlpha(0.5f));
+    return [&walker, &piece, image](int step) {
+        piece.AnchorBottomLeft(step % 4 == 3 ? Vec2(380, 360) : Vec2(100 + step * 4, 100 + step * 3));
+        if (step % 3 == 1) {
+            walker.AnchorBottomLeft(Vec2(420 + step * 7, 380 + step * 5));
+        }
+        image->carried = step != 9;
+    };
+}
+
 const std::vector<std::pair<std::string, Scene>> Scenes{
     {"Drag", Drag},
+    {"CarriedOverAScene", CarriedOverAScene},
     {"Tweens", Tweens},
     {"PopupOpening", PopupOpening},
     {"TextChange", TextChange},
