@@ -42,8 +42,16 @@ void PuzzlePieceInteraction::OnSnapped(PuzzlePiece& /*snapped*/, PuzzlePieceEven
     TakeInput(false);
 }
 
+void PuzzlePieceInteraction::Carry(bool carried) const
+{
+    for (const auto& member : piece->GetClusterPieces()) {
+        member->target->carried = carried;
+    }
+}
+
 void PuzzlePieceInteraction::OnReset(PuzzlePiece& /*reset*/)
 {
+    Carry(false);
     activePointerEvent = nullptr;
     TakeInput(true);
 }
@@ -69,6 +77,7 @@ void PuzzlePieceInteraction::OnDrag(PointerEvent& event)
 {
     if (!activePointerEvent) {
         activePointerEvent = &event;
+        Carry(true);
     } else if (activePointerEvent != &event) {
         event.dragTarget = nullptr;
         event.pressTarget = nullptr;
@@ -89,6 +98,7 @@ void PuzzlePieceInteraction::OnPointerUp(PointerEvent& event)
             return;
         }
         activePointerEvent = nullptr;
+        Carry(false);
         puzzlePieceScreenPosOffset = {0, 0};
         if (triggerDropEvents) {
             piece->GetPuzzle().CheckPuzzlePiece(*piece);

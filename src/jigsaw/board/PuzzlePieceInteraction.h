@@ -38,6 +38,8 @@ private:
     void OnSnapped(PuzzlePiece& snapped, PuzzlePieceEventOrigin origin);
     void OnReset(PuzzlePiece& reset);
     void TakeInput(bool take);
+    /// While the piece, or its cluster, is dragged, the board under it is kept rather than drawn again at every move.
+    void Carry(bool carried) const;
 
     Ref<PuzzlePiece> piece;
     Ref<EventTrigger> trigger;
