@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Widgets.h"
 #include "jigsaw/board/ClusterShadows.h"
 #include "jigsaw/board/Puzzle.h"
@@ -8,6 +9,7 @@
 #include "jigsaw/generation/PuzzleMeshDataJob.h"
 #include "jigsaw/menus/TweenBase.h"
 #include "jigsaw/services/PuzzleSizes.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Bitmap.h"
 #include "support/EngineTest.h"
 
@@ -267,6 +269,40 @@ TEST_F(Board, APlacedPieceDrawsAsItsLooseSelfWithNoBevelAndGetsItBackOnReset)
     piece.ResetToDefault();
     EXPECT_EQ(piece.target->GetMaterial(), loose);
     EXPECT_EQ(draw(loose).pixels, bevelled.pixels);
+}
+
+/// The board drawn as the game draws it: each frame over the last, where it changed.
+class DrawnBoard : public Board {
+public:
+    void Step() override
+    {
+        BackgroundWork::Settle();
+        device->Controls().AdvanceClock(1.0 / 60);
+        engine->RunFrame(Engine::Drawing::WhenChanged);
+    }
+};
+
+TEST_F(DrawnBoard, APieceDraggedPastLooseAndPlacedOnesIsDrawnAsAWholeFrameDrawsIt)
+{
+    Build(4, 4);
+    Loose(2, 1, {0.3f, 0.2f});
+    At(1, 1).SnapToBoard(PuzzlePieceEventOrigin::SaveFile, false);
+    PuzzlePiece& dragged = Loose(0, 0, {0.4f, 0.6f});
+    RunFrames(2);
+    const Vec2 from = dragged.Object().ScreenRect().Center();
+    Down(from);
+    int carried = 0;
+    // Short moves that stay over what is kept behind it, and longer ones past it, over the others.
+    for (int step = 1; step <= 24; ++step) {
+        Move(from + Vec2(float(step * (step % 5 == 0 ? 40 : 9)), float(step * 7)));
+        carried += int{dragged.target->carried};
+        ASSERT_EQ(Renderer::ReadDrawn().pixels, Renderer::ReadScreen().pixels) << "step " << step;
+    }
+    Up();
+    EXPECT_GT(carried, 20);
+    EXPECT_FALSE(dragged.target->carried);
+    RunFrames(1);
+    EXPECT_EQ(Renderer::ReadDrawn().pixels, Renderer::ReadScreen().pixels);
 }
 
 TEST_F(Board, ADamagedSaveLoadsWithEveryPiecePlayable)
