@@ -135,6 +135,7 @@ void Engine::ReturnTheHeapWhenStill()
     if (!heapReturned && Time::RealNow() - lastDrawn > StillSeconds) {
         heapReturned = true;
         malloc_trim(0);
+        Renderer::WhileStill();
     }
 }
 

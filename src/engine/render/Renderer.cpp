@@ -124,6 +124,22 @@ public:
         keptBehind.Forget();
     }
     void KeepApart(bool apart) { keepApart = apart; }
+    void PrepareToCarry() { copiesWanted = true; }
+    /// Copies a pixel of the screen to what is kept behind a carried graphic and back, which leaves both as they were.
+    void ReadyTheCopies()
+    {
+        if (!copiesWanted || copiesReady == Gpu::Context() || !kept || backdrop.IsKept()) {
+            return;
+        }
+        copiesReady = Gpu::Context();
+        Gpu::Use();
+        Gpu::KeepBackdrop(Screen::WindowSize());
+        Gpu::TargetScreen(Screen::Viewport());
+        const PixelBox pixel = Snapped(Screen::Viewport());
+        Gpu::KeepOnBackdrop({pixel.x, pixel.y, 1, 1});
+        Gpu::ShowBackdrop({pixel.x, pixel.y, 1, 1});
+        keptBehind.Forget();
+    }
 
 private:
     /// Where the kept picture is, and what it shows.
@@ -520,6 +536,9 @@ private:
     BoxLayers backLayers;
     /// Whether the last frame was drawn over what is kept behind a carried graphic, in the boxes of `apart`.
     bool overKeptBehind = false;
+    /// Whether a screen is to carry graphics, and on which context the copies for it were made ready.
+    bool copiesWanted = false;
+    int copiesReady = -1;
     bool keepApart = false;
     Affine worldToScreen;
     float pixelScale = 1;
@@ -553,6 +572,18 @@ std::span<const PixelBox> Renderer::Changed()
 void Renderer::DrawWholeNext()
 {
     painter.Forget();
+}
+
+void Renderer::PrepareToCarry()
+{
+    painter.PrepareToCarry();
+}
+
+void Renderer::WhileStill()
+{
+    if (Gpu::IsInUse()) {
+        painter.ReadyTheCopies();
+    }
 }
 
 void Renderer::KeepFrameApart(bool apart)

@@ -17,6 +17,12 @@ bool DrawScene(std::span<const DrawOrder::Entry> backToFront, bool whole = false
 std::span<const PixelBox> Changed();
 /// For when the window has lost its picture.
 void DrawWholeNext();
+/// A screen on which graphics are to be carried about asks for it once: the copies that keeping what lies behind them
+/// takes are made ready while the screen is still. The graphics device readies each kind of copy the first time that
+/// it makes one, which would cost the first pick-up a few frames.
+void PrepareToCarry();
+/// Does what was left for a moment in which the screen is still.
+void WhileStill();
 /// Keeps the frame on a framebuffer of the renderer's own even where the window would keep it.
 void KeepFrameApart(bool apart);
 /// How many the last `DrawScene` made.

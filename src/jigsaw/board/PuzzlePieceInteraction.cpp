@@ -2,6 +2,7 @@
 
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventTrigger.h"
 #include "jigsaw/board/Puzzle.h"
@@ -29,6 +30,7 @@ void PuzzlePieceInteraction::OnCreate()
     trigger->onPointerUp.Add(this, &PuzzlePieceInteraction::OnPointerUp);
     piece->onSnappedToPuzzleBoard.Add(this, &PuzzlePieceInteraction::OnSnapped);
     piece->onPuzzlePieceReset.Add(this, &PuzzlePieceInteraction::OnReset);
+    Renderer::PrepareToCarry();
 }
 
 void PuzzlePieceInteraction::TakeInput(bool take)
