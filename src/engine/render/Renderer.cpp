@@ -40,6 +40,15 @@ Rect ToRect(const PixelBox& box)
     return {float(box.x), float(box.y), float(box.width), float(box.height)};
 }
 
+/// What holds both; an empty one adds nothing.
+Rect Around(const Rect& a, const Rect& b)
+{
+    if (a.IsEmpty() || b.IsEmpty()) {
+        return a.IsEmpty() ? b : a;
+    }
+    return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
 /// Draws frames over the last, anew only where they differ, keeping its lists from one to the next so that a steady
 /// one allocates nothing.
 class ScenePainter {
@@ -310,6 +319,7 @@ private:
             keptBehind.Follow(kept->shown, kept->parts, *carried, Snapped(Screen::Viewport()));
         } else if (scope == Scope::Changes) {
             keptBehind.Forget();
+            carriedBefore = {};
         }
     }
 
@@ -319,34 +329,42 @@ private:
     int PaintOverKeptBehind(std::size_t place)
     {
         overKeptBehind = true;
+        // Only where the carried graphics are or were is what lies behind them needed; a box elsewhere, such as
+        // where something behind them moves on its own, is drawn as it would be without.
+        const Rect near = NearCarried(place);
         apart.clear();
         for (const PixelBox& box : damage.Boxes()) {
-            AddApart(keptBehind.Grown(box), 0);
+            AddApart(ToRect(box).Overlaps(near) ? keptBehind.Grown(box) : box, 0);
         }
-        showsBehind.clear();
+        behind.clear();
         for (const PixelBox& box : apart) {
-            showsBehind.push_back(!keptBehind.Holds(box));
+            behind.push_back(!ToRect(box).Overlaps(near) ? Behind::NotNeeded
+                             : keptBehind.Holds(box)     ? Behind::Copied
+                                                         : Behind::Drawn);
         }
         int calls = 0;
-        if (std::ranges::find(showsBehind, true) != showsBehind.end()) {
-            const auto back = std::span<const Drawable>(visible).first(place);
-            backLayers.Lay(back);
+        if (std::ranges::find(behind, Behind::Drawn) != behind.end()) {
+            backLayers.Lay(std::span<const Drawable>(visible).first(place));
             for (std::size_t i = 0; i < apart.size(); ++i) {
-                if (showsBehind[i]) {
+                if (behind[i] == Behind::Drawn) {
                     calls += PaintBack(ToRect(apart[i]), place);
                 }
             }
         }
         for (std::size_t i = 0; i < apart.size(); ++i) {
-            if (showsBehind[i]) {
+            if (behind[i] == Behind::Drawn) {
                 Gpu::KeepOnBackdrop(apart[i]);
                 keptBehind.Keep(apart[i]);
-            } else {
+            } else if (behind[i] == Behind::Copied) {
                 Gpu::ShowBackdrop(apart[i]);
             }
         }
-        for (const PixelBox& box : apart) {
-            const Rect within = ToRect(box);
+        for (std::size_t i = 0; i < apart.size(); ++i) {
+            const Rect within = ToRect(apart[i]);
+            if (behind[i] == Behind::NotNeeded) {
+                calls += PaintBox(within, SplitsOfABox);
+                continue;
+            }
             for (const BoxLayers::Piece& piece :
                  layers.Plan({std::max(place, FirstUnhidden(kept->shown, within)), 0}, within)) {
                 layers.AddTo(batcher, piece);
@@ -354,6 +372,18 @@ private:
             }
         }
         return calls;
+    }
+
+    /// Around where the graphics carried from `place` on are in this frame and were in the last.
+    Rect NearCarried(std::size_t place)
+    {
+        Rect now;
+        for (std::size_t i = place; i < visible.size(); ++i) {
+            if (visible[i].carried) {
+                now = Around(now, kept->shown[i].seen);
+            }
+        }
+        return Around(std::exchange(carriedBefore, now), now);
     }
 
     /// What lies behind the graphic at `place` in `within`, as a box is drawn.
@@ -536,6 +566,11 @@ private:
     BoxLayers backLayers;
     /// Whether the last frame was drawn over what is kept behind a carried graphic, in the boxes of `apart`.
     bool overKeptBehind = false;
+    /// How each box over what is kept behind a carried graphic comes by what lies behind it.
+    enum class Behind : std::uint8_t { Copied, Drawn, NotNeeded };
+    std::vector<Behind> behind;
+    /// Where the carried graphics were in the last frame drawn over what is kept behind them.
+    Rect carriedBefore;
     /// Whether a screen is to carry graphics, and on which context the copies for it were made ready.
     bool copiesWanted = false;
     int copiesReady = -1;
