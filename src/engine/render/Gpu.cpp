@@ -159,6 +159,16 @@ void Copy(const PixelBox& box)
     glBlitFramebuffer(box.x, box.y, right, top, box.x, box.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+/// From one framebuffer to the same place of another, leaving the screen the target.
+void CopyBetween(GLuint from, GLuint to, const PixelBox& box)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glDisable(GL_SCISSOR_TEST);
+    Copy(box);
+    glBindFramebuffer(GL_FRAMEBUFFER, state->screen);
+}
+
 /// Left, bottom, width and height in whole pixels.
 glm::ivec4 Snapped(const Rect& pixels)
 {
@@ -260,20 +270,12 @@ void Gpu::TargetBackdrop(const Rect& viewport)
 
 void Gpu::ShowBackdrop(const PixelBox& box)
 {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, state->backdrop);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, state->screen);
-    glDisable(GL_SCISSOR_TEST);
-    Copy(box);
-    glBindFramebuffer(GL_FRAMEBUFFER, state->screen);
+    CopyBetween(state->backdrop, state->screen, box);
 }
 
 void Gpu::KeepOnBackdrop(const PixelBox& box)
 {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, state->screen);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, state->backdrop);
-    glDisable(GL_SCISSOR_TEST);
-    Copy(box);
-    glBindFramebuffer(GL_FRAMEBUFFER, state->screen);
+    CopyBetween(state->screen, state->backdrop, box);
 }
 
 void Gpu::ShowScreen(std::span<const PixelBox> boxes)
